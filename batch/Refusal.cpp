@@ -34,7 +34,7 @@ std::string reasonText(const Refusal& r)
         return "the product has no data of its own for it, as its " + std::string(r.what) +
                " (" + std::string(r.field) + ") is empty";
     case NoPackageSize:
-        return documents::nominalQuantityMissing();
+        return documents::nominalQuantityMissing(r.locale);
     }
     return {};
 }

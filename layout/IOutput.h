@@ -262,7 +262,7 @@ public:
     // Builds or resizes the six standard fonts for the current sizes and the pages per sheet.
     virtual void SchriftenBerechnen() = 0;
     // The smallest x-height in millimetres a standard font may print at (0: none) and the
-    // rule that asks for it, named in the refusal (see TOutput).
+    // clause naming whose minimum it is, given in the refusal (see TOutput).
     virtual void SetMinimumXHeight(double mm, std::string rule = {}) = 0;
     virtual double MinimumXHeightMm() const = 0;
     // The x-height in millimetres of font i as it prints (0 for no font).

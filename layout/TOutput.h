@@ -114,7 +114,8 @@ public:
     // font stands at that smallest size).
     bool SchriftenVerkleinern();
     // The smallest x-height in millimetres of the sheet a standard font may print at (0: none)
-    // and the rule that asks for it ("packages above 3 l up to 50 l"), named in the refusal.
+    // and a clause naming whose minimum it is ("as CLP asks of packages above 3 l up to 50 l"),
+    // which the refusal gives after the minimum.
     // Fonts that would print smaller keep the size that reaches it; a layout fitted to
     // FitOnNPages that still does not fit with the content font at that size fails, naming
     // the label sheet format, the rule and the minimum.

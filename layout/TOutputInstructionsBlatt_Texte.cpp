@@ -169,7 +169,8 @@ int TOutputInstructionsBlatt::KennzeichnungsTextspalte(
     const int luft = rundeGerade(2 * out->RealPixelsPerMmX());
     int textSpalte = tabs.tab70 + AEinzug;
     for (const TKundenKennzeichnung& eintrag : AListe) {
-        if (eintrag.AusRohstoff || eintrag.Name == "-" || !EinschraenkungOk(eintrag, AFeld))
+        if (eintrag.AusRohstoff || eintrag.Name == "-" || !EinschraenkungOk(eintrag, AFeld) ||
+            (productdata::hasWording(eintrag) && !productdata::hasOfficialCode(eintrag)))
             continue;
         const int breite = out->Breite(codeFormatieren(AFormat, eintrag.Name), out->FontFeld());
         textSpalte = std::max(textSpalte, tabs.tab50 + AEinzug + breite + luft);
@@ -240,7 +241,7 @@ bool TOutputInstructionsBlatt::KennzeichnungenDrucken(
         int mitte = tabs.tab50 + AEinzug;
         if (AMitCodes) {
             mitte = textSpalte;
-            if (!AFormat.empty())
+            if (!AFormat.empty() && productdata::hasOfficialCode(eintrag))
                 out->SetTitle(codeFormatieren(AFormat, eintrag.Name));
         }
         out->MultilineLeft(tabs.tab50 + AEinzug, out->FontFeld(), mitte, out->FontInhalt(),
@@ -287,8 +288,10 @@ bool TOutputInstructionsBlatt::SaetzeMitNummernDrucken(
                                               APrefix + e.Name, 0);
                 continue;
             }
-            ergebnis = satzMitNummerDrucken(out, ALinks, APrefix + e.Name, ATitelFont, AMitte,
-                                            e.Text, AInhaltFont, rechts);
+            // A statement no regime numbers stands in the text column without its key.
+            ergebnis = satzMitNummerDrucken(
+                out, ALinks, productdata::hasOfficialCode(e) ? APrefix + e.Name : std::string(),
+                ATitelFont, AMitte, e.Text, AInhaltFont, rechts);
         }
     } else if (statementsAsRunningText()) {
         std::string text;
@@ -331,9 +334,10 @@ void TOutputInstructionsBlatt::DatenblattAlleSaetzeDrucken(
         if (e.Name == "-" || !e.SdbAbschnitt16)
             continue;
         // A statement without wording stands by its code, without an empty "H999 =".
-        const std::string zeile = productdata::hasWording(e)
+        const std::string zeile = !productdata::hasWording(e) ? e.Name
+                                  : productdata::hasOfficialCode(e)
                                       ? codeFormatieren(AFormat, e.Name) + " " + e.Text
-                                      : e.Name;
+                                      : e.Text;
         out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tab50, out->FontInhalt(),
                            tabs.tabRechts, zeile, 0);
     }

@@ -152,9 +152,8 @@ std::string TOutput::zuKleinesFormat() const
     std::snprintf(mindestmass, sizeof mindestmass, "an x-height of at least %.1f mm (%d pt)",
                   m_minimumXHeightMm, MinimumFontPoints());
     const std::string passt =
-        ": the label's content does not fit on one label with text of " +
-        std::string(mindestmass) +
-        (m_minimumXHeightRule.empty() ? std::string() : ", as " + m_minimumXHeightRule + " ask") +
+        ": the label's content does not fit on one label with text of " + std::string(mindestmass) +
+        (m_minimumXHeightRule.empty() ? std::string() : ", " + m_minimumXHeightRule) +
         (m_overflow ? ": " + m_overflow->what : std::string()) + "; ";
     if (!m_refusedFormat.empty())
         return m_refusedFormat + passt + m_refusalAdvice;

@@ -3,6 +3,7 @@
 #include "productdata/TKundenStammdaten.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace productdata {
 
@@ -15,6 +16,17 @@ int CompareMarkings(const TKundenKennzeichnung& a, const TKundenKennzeichnung& b
 bool hasWording(const TKundenKennzeichnung& statement)
 {
     return statement.Text.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+bool hasOfficialCode(const TKundenKennzeichnung& statement)
+{
+    // The prefixes of the numbered statements, each followed by the statement's number.
+    static constexpr std::string_view kPrefixes[] = {"EUH", "AUH", "H", "P"};
+    const std::string_view code = statement.Name;
+    return std::ranges::any_of(kPrefixes, [code](std::string_view prefix) {
+        return code.size() > prefix.size() && code.starts_with(prefix) &&
+               code[prefix.size()] >= '0' && code[prefix.size()] <= '9';
+    });
 }
 
 std::vector<std::string> statementsWithoutWording(const TKundenStammdaten& data)

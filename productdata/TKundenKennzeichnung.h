@@ -32,6 +32,13 @@ int CompareMarkings(const TKundenKennzeichnung& a, const TKundenKennzeichnung& b
 // product's other statements stand and no part of a sheet omits what another part cites.
 bool hasWording(const TKundenKennzeichnung& statement);
 
+// Whether the statement's code is one a regime numbers its statements by, which a sheet or
+// label prints beside its wording: a GHS hazard or precautionary code ("H225",
+// "P303+P361+P353") or a supplemental code of the EU or Australia ("EUH066", "AUH044"). A
+// code a delivery gives a statement that no regime numbers ("USH001") keys the statement in
+// the data and is not printed.
+bool hasOfficialCode(const TKundenKennzeichnung& statement);
+
 // The codes of the product's hazard and precautionary statements (EUH included) without
 // wording, each once, in the order of the record; group separators ("-") are no statements.
 std::vector<std::string> statementsWithoutWording(const TKundenStammdaten& data);

@@ -15,11 +15,12 @@ class TKundenStammdaten;
 
 namespace testsupport {
 
-// The sheet formats of those regimes: USA, USA 2024, Canada, Mexico, Argentina, Chile and
-// Singapore.
-inline constexpr std::string_view kEveryPrecautionFormats = "AaCMelS";
-// Those whose label carries the same set: USA, USA 2024, Canada and Mexico.
-inline constexpr std::string_view kEveryPrecautionLabelFormats = "AaCM";
+// The sheet formats of those regimes: USA, USA 2024, Canada, Mexico, Argentina, Chile,
+// Singapore and Korea.
+inline constexpr std::string_view kEveryPrecautionFormats = "AaCMelSK";
+// Those whose label carries the same set: USA, USA 2024, Canada, Mexico, Argentina, Chile and
+// Singapore (a Korean label may show six and refer to the sheet for the rest).
+inline constexpr std::string_view kEveryPrecautionLabelFormats = "AaCMelS";
 
 // A sheet's or label's text as read back (line breaks and blanks do not count) and what it
 // shows besides the wordings.

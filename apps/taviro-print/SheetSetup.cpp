@@ -72,13 +72,15 @@ core::Result<std::unique_ptr<SheetSetup>> SheetSetup::apply(layout::TOutputInstr
         auto fit = batch::fitLabelSheet(document, engine, *choice.format, kept);
         if (!fit)
             return core::Error{title + ": " + fit.error()};
+        // The refusal of a sheet of one label says already that no format holds the label.
         if (!fit->format)
-            return core::Error{
-                title + ": --sheet-format " + std::to_string(fit->asked) +
-                " cannot hold the label: " + fit->reason + "; " +
-                (fit->holding.empty()
-                     ? std::string("no label sheet format holds it")
-                     : "the formats that hold it: " + batch::formatNames(fit->holding))};
+            return core::Error{title + ": --sheet-format " + std::to_string(fit->asked) +
+                               " cannot hold the label: " + fit->reason +
+                               (!fit->holding.empty() ? "; the formats that hold it: " +
+                                                            batch::formatNames(fit->holding)
+                                : batch::labelsPerSheet(fit->asked) > 1
+                                    ? std::string("; no label sheet format holds it")
+                                    : std::string())};
         if (fit->gaveWay())
             core::logEntry(core::TMessageId::msgWarning,
                            title + ": label sheet format " + batch::formatNames({fit->asked}) +

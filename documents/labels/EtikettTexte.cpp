@@ -4,6 +4,7 @@
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
 #include "documents/labels/Gebindevolumen.h"
+#include "documents/labels/LabelRegime.h"
 #include "productdata/TKundenStammdaten.h"
 
 #include <cstdio>
@@ -107,14 +108,15 @@ std::string kennungAusSchluessel(std::string_view schluessel)
 
 bool mustStateNominalQuantity(const productdata::TKundenStammdaten& daten)
 {
-    return daten.ProduktGewerblich != 'J';
+    return daten.ProduktGewerblich != 'J' && findClpLabelRegime(daten);
 }
 
-std::string nominalQuantityMissing()
+std::string nominalQuantityMissing(std::string_view isoLocale)
 {
-    return "the label is for the general public and must name the nominal quantity (CLP Art. "
-           "17(1)(b)); give the package size (" +
-           std::string(kGivePackageSize) + ")";
+    const auto regime = findClpLabelRegime(isoLocale);
+    return "the label is for the general public and must name the nominal quantity" +
+           (regime ? " (" + std::string(regime->nominalQuantityRule) + ")" : std::string()) +
+           "; give the package size (" + std::string(kGivePackageSize) + ")";
 }
 
 core::Result<std::string> keptPackageSize(core::IniSettings& settings, std::string_view kennung)

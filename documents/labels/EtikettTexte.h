@@ -28,12 +28,12 @@ std::string auftragsText(const productdata::TKundenStammdaten& daten);
 std::string gefahrbestimmendeBestandteile(std::string_view bestandteile, std::string_view enthaelt);
 
 // Whether a label of the product must state the nominal quantity, which only its package size
-// gives: a product for the general public must (CLP Art. 17(1)(b)), one for professional use
-// alone need not.
+// gives: one for the general public under the CLP family must (CLP Art. 17(1)(b)), one for
+// professional use alone need not, nor one under a regime outside that family.
 bool mustStateNominalQuantity(const productdata::TKundenStammdaten& daten);
-// Why such a label without its package size is refused, in English for the logs and the
-// command line.
-std::string nominalQuantityMissing();
+// Why such a label of the print locale without its package size is refused, naming the rule of
+// the locale's regime, in English for the logs and the command line.
+std::string nominalQuantityMissing(std::string_view isoLocale);
 
 // The key under which section "Taviro Label Package Size" keeps a product's package size. Ids
 // the settings file takes as they are stay unchanged; characters that would end the key, start

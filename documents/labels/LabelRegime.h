@@ -1,29 +1,42 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace productdata {
-struct TKundenStammdaten;
+class TKundenStammdaten;
 }
 
 namespace documents {
 
-// A labelling regime that asks only that a label's text be legible and sets no text size of
-// its own: the CLP minimum x-heights and pictogram sizes of the package volume class do not
-// bind a label under it.
-struct LabelRegimeWithoutTextSize {
-    std::string_view country; // the ISO country code of the print locale ("US")
-    std::string_view name;    // as a message names the regime
+// A regime whose labels are bound by the label rules of Regulation (EC) No 1272/2008 (CLP):
+// the minimum x-heights and pictogram sizes by package volume, the minimum label size by
+// package volume and with it the cap on labels per sheet, the reduced labelling of small
+// packages and the nominal quantity on labels for the general public. CLP itself in the EU and
+// the EEA, and the national rules built on it (GB CLP, Türkiye's SEA regulation, Ukraine's
+// technical regulation, Switzerland's ChemO).
+struct ClpLabelRegime {
+    std::string_view country; // the ISO country code of the print locale ("DE")
+    std::string_view name;    // as a message names the regime: "CLP", "GB CLP"
+    // Where the regime asks for the nominal quantity on a label for the general public.
+    std::string_view nominalQuantityRule;
 };
 
-// The regime of the record's print locale when it sets no text size; nullopt where the label
-// keeps the CLP minima (the EU and every regime not known to set none).
-std::optional<LabelRegimeWithoutTextSize>
-regimeWithoutTextSize(const productdata::TKundenStammdaten& daten);
+// The CLP regime of a print locale ("de-DE", "en-GB"); nullopt for every locale outside the
+// CLP family, and for a locale without a country. A label outside it is laid out legibly: its
+// text at the size of its package class where that fits, else down to kLegibilityFloorMm.
+std::optional<ClpLabelRegime> findClpLabelRegime(std::string_view isoLocale);
+std::optional<ClpLabelRegime> findClpLabelRegime(const productdata::TKundenStammdaten& daten);
 
-// The smallest x-height in millimetres a label under a regime without a text size is shrunk
-// to when its content does not fit at the size of its CLP volume class (about 6-7 pt).
+// The smallest x-height in millimetres the program gives a label outside the CLP family when
+// its content does not fit at the size of its package class (about 6-7 pt). No regime of the
+// sample sets it: it is the program's own.
 inline constexpr double kLegibilityFloorMm = 1.2;
+
+// Words the floor as a refusal or a note names it, with the label regime of the locale where
+// its rule on text size is known ("the program's own floor for legible text (the US Hazard
+// Communication Standard asks for legible, prominently displayed text and sets no size)").
+std::string legibilityFloorClause(std::string_view isoLocale);
 
 } // namespace documents

@@ -47,7 +47,20 @@ void TEtikettEuOutput::SetAusgabe(layout::IOutput* AAusgabe)
 void TEtikettEuOutput::SetGebindevolumenMax(double value)
 {
     TOutputInstructionsEtikett::SetGebindevolumenMax(value);
-    const Gebindevolumenklasse klasse = gebindevolumenKlasse(value);
+    klasseAnwenden();
+}
+
+void TEtikettEuOutput::SetDatenAnschrift(Datensatz AKundenDatensatz,
+                                         const productdata::TAnschriftDatensatz* AKundenAnschrift)
+{
+    TOutputInstructionsEtikett::SetDatenAnschrift(std::move(AKundenDatensatz), AKundenAnschrift);
+    klasseAnwenden();
+}
+
+void TEtikettEuOutput::klasseAnwenden()
+{
+    const Gebindevolumenklasse klasse =
+        clpRegime() ? gebindevolumenKlasse(GebindevolumenMax()) : Gebindevolumenklasse{};
     MaxSeitenProBlatt = klasse.maxSeitenProBlatt;
     m_ghsSymbolgroesseMm = klasse.ghsSymbolgroesseMm;
 }
@@ -126,6 +139,8 @@ void TEtikettEuOutput::unSchriftEinrichten()
 
 int TEtikettEuOutput::symbolClassMm() const
 {
+    if (!pictogramsOfTheClass())
+        return 0;
     // Without a package size the pictograms take the class the text is held to.
     return sizeUnknown() ? gebindevolumenKlasse(gebindeLiter()).ghsSymbolgroesseMm
                               : m_ghsSymbolgroesseMm;
@@ -217,7 +232,7 @@ void TEtikettEuOutput::SprachblockDrucken(int x, const productdata::TKundenStamm
     const double v = GebindevolumenMax();
     std::string signalwort = daten.GhsSignalwort;
     std::string_view feld = "KennzAbschnitt2";
-    if (kleingebinde(v)) {
+    if (kleingebinde(v) && clpRegime()) {
         const bool gewerblich = daten.ProduktGewerblich == 'J';
         signalwort = gewerblich ? daten.GhsSignalwortKleinmGew : daten.GhsSignalwortKleinmVerbr;
         feld = gewerblich ? "KennzEuEtikKleinGew" : "KennzEuEtikKleinVerbr";

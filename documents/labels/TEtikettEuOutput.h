@@ -13,13 +13,16 @@ public:
     explicit TEtikettEuOutput(core::IniSettings* settings);
 
     void SetAusgabe(layout::IOutput* AAusgabe) override;
-    // Also the largest labels per sheet and the minimum pictogram of the volume class.
+    // Also, under the CLP family, the largest labels per sheet and the minimum pictogram of the
+    // volume class.
     void SetGebindevolumenMax(double value) override;
-    // The EU label keeps the CLP minima whatever its print locale.
-    std::optional<LabelRegimeWithoutTextSize> regimeOhneTextgroesse() const override
-    {
-        return std::nullopt;
-    }
+    // The record's print locale chooses whether the volume class limits the sheet and the
+    // pictograms.
+    void SetDatenAnschrift(Datensatz AKundenDatensatz,
+                           const productdata::TAnschriftDatensatz* AKundenAnschrift) override;
+    // Under the CLP family; outside it the pictograms are sized by the label, as on the GHS
+    // label.
+    bool pictogramsOfTheClass() const override { return clpRegime().has_value(); }
     void DoInit(layout::IOutput& Sender) override;
     bool FeldInhaltDrucken(platform::DevRect& re, int AZeilenStartX, int AProzent, bool AMitText,
                            int ABildId, const std::string& ALabel,
@@ -46,6 +49,8 @@ protected:
     bool UsaModus = false;
 
 private:
+    // The limits of the volume class of GebindevolumenMax(): under the CLP family only.
+    void klasseAnwenden();
     void unSchriftEinrichten();
     void piktogrammGroesseSetzen();
     bool piktogrammUeberMindestmass() const;

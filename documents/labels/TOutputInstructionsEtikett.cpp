@@ -46,6 +46,14 @@ layout::TPrinterOrientation orientierungAus(core::IniSettings* settings)
 // The borders of a sheet of one label, top, left, bottom and right, in millimetres.
 constexpr int kBlattRandMm[] = {15, 20, 20, 20};
 
+// A length as a message gives it: "1.8 mm".
+std::string millimeter(double mm)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f mm", mm);
+    return text;
+}
+
 // A label's margins shrink with the label, evenly on every side: the sheet's borders divided
 // by the larger of its rows and columns. Divided by the rows at top and bottom and by the
 // columns at the sides, a 105 mm wide label of a 2 x 4 sheet kept 10 mm at each side, a fifth
@@ -145,21 +153,21 @@ bool TOutputInstructionsEtikett::sizeUnknown() const
     return GebindevolumenMax() <= 0.0 && !containerLitresFrom(m_gebindegroesse, std::nullopt);
 }
 
-std::optional<LabelRegimeWithoutTextSize> TOutputInstructionsEtikett::regimeOhneTextgroesse() const
+std::optional<ClpLabelRegime> TOutputInstructionsEtikett::clpRegime() const
 {
-    return Daten() != nullptr ? regimeWithoutTextSize(*Daten()) : std::nullopt;
+    return Daten() != nullptr ? findClpLabelRegime(*Daten()) : std::nullopt;
 }
 
 bool TOutputInstructionsEtikett::unterKlasse() const
 {
     const layout::IOutput* out = Ausgabe();
-    return out != nullptr && out->Enlargement() > 0 && regimeOhneTextgroesse();
+    return out != nullptr && out->Enlargement() > 0 && !clpRegime();
 }
 
 bool TOutputInstructionsEtikett::unterKlasseVersuchen()
 {
     const layout::IOutput* out = Ausgabe();
-    return out != nullptr && out->Enlargement() == 0 && regimeOhneTextgroesse() &&
+    return out != nullptr && out->Enlargement() == 0 && !clpRegime() &&
            mindestTexthoehe(gebindeLiter()).xHeightMm > kLegibilityFloorMm;
 }
 
@@ -169,13 +177,18 @@ bool TOutputInstructionsEtikett::textMindestmassSetzen()
     if (out == nullptr)
         return false;
     const Mindesttexthoehe hoehe = mindestTexthoehe(gebindeLiter());
-    double mm = hoehe.xHeightMm;
-    std::string regel =
+    const std::string klasse =
         std::string(hoehe.klasse) + (sizeUnknown() ? " (the package size is not given)" : "");
-    // Under a regime without a text size the class's x-height is tried first, then the floor.
-    if (unterKlasse()) {
+    double mm = hoehe.xHeightMm;
+    std::string regel;
+    if (const auto clp = clpRegime()) {
+        regel = "as " + std::string(clp->name) + " asks of " + klasse;
+    } else if (unterKlasse() || mm <= kLegibilityFloorMm) {
+        // Outside the CLP family the class's x-height is tried first, then the floor.
         mm = kLegibilityFloorMm;
-        regel = "legible labels under " + std::string(regimeOhneTextgroesse()->name);
+        regel = legibilityFloorClause(Land());
+    } else {
+        regel = "the size of the label's class, " + klasse + ", where that fits";
     }
     const bool anders = out->MinimumXHeightMm() != mm;
     out->SetMinimumXHeight(mm, std::move(regel));
@@ -186,22 +199,35 @@ bool TOutputInstructionsEtikett::textMindestmassSetzen()
 void TOutputInstructionsEtikett::unterKlasseMelden()
 {
     layout::IOutput* out = Ausgabe();
-    if (out == nullptr || out->Layout() != layout::TLayout::lyTested || !unterKlasse() ||
-        std::exchange(m_unterKlasseGemeldet, true))
+    if (out == nullptr || out->Layout() != layout::TLayout::lyTested)
         return;
     const Mindesttexthoehe klasse = mindestTexthoehe(gebindeLiter());
     const double gedruckt = out->XHeightMm(out->FontInhalt());
-    if (gedruckt >= klasse.xHeightMm - 1e-9)
+    if (!unterKlasse() || gedruckt >= klasse.xHeightMm - 1e-9) {
+        notizLoeschen(LabelNote::Kind::TextBelowClass);
         return;
-    char zeile[400];
-    std::snprintf(zeile, sizeof zeile,
-                  "product %s (%s): the label's text has an x-height of %.1f mm, below the "
-                  "%.1f mm of CLP's class for %s: no text size applies under %s, and at that "
-                  "size the label does not fit its sheet (floor %.1f mm)",
-                  Kennung().c_str(), Land().c_str(), gedruckt, klasse.xHeightMm,
-                  std::string(klasse.klasse).c_str(),
-                  std::string(regimeOhneTextgroesse()->name).c_str(), kLegibilityFloorMm);
-    core::logEntry(core::TMessageId::msgWarning, zeile);
+    }
+    notieren({LabelNote::Kind::TextBelowClass, std::string(klasse.klasse), klasse.xHeightMm,
+              gedruckt,
+              "product " + Kennung() + " (" + Land() + "): the label's text has an x-height of " +
+                  millimeter(gedruckt) + ", below the " + millimeter(klasse.xHeightMm) +
+                  " of its class (" + std::string(klasse.klasse) +
+                  "), at which the label does not fit its sheet; its text may go down to " +
+                  millimeter(kLegibilityFloorMm) + ", " + legibilityFloorClause(Land())},
+             m_unterKlasseGemeldet);
+}
+
+void TOutputInstructionsEtikett::notieren(LabelNote note, bool& gemeldet)
+{
+    if (!std::exchange(gemeldet, true))
+        core::logEntry(core::TMessageId::msgWarning, note.text);
+    notizLoeschen(note.kind);
+    m_notes.push_back(std::move(note));
+}
+
+void TOutputInstructionsEtikett::notizLoeschen(LabelNote::Kind kind)
+{
+    std::erase_if(m_notes, [kind](const LabelNote& note) { return note.kind == kind; });
 }
 
 void TOutputInstructionsEtikett::DoFontReset(layout::IOutput&)
@@ -301,24 +327,32 @@ void TOutputInstructionsEtikett::mengeFehltPruefen()
 {
     layout::IOutput* out = Ausgabe();
     const productdata::TKundenStammdaten* daten = Daten();
-    if (out == nullptr || daten == nullptr || !Gebindegroesse().empty())
+    if (out == nullptr || daten == nullptr)
         return;
-    if (mustStateNominalQuantity(*daten)) {
-        // The callers name the product before the reason.
-        out->Verweigern(nominalQuantityMissing());
+    if (!Gebindegroesse().empty()) {
+        notizLoeschen(LabelNote::Kind::PackageSizeAssumed);
         return;
     }
-    if (!sizeUnknown() || std::exchange(m_groesseFehltGemeldet, true))
+    if (mustStateNominalQuantity(*daten)) {
+        // The callers name the product before the reason.
+        out->Verweigern(nominalQuantityMissing(daten->IsoLocale));
         return;
+    }
+    if (!sizeUnknown()) {
+        notizLoeschen(LabelNote::Kind::PackageSizeAssumed);
+        return;
+    }
     const Mindesttexthoehe klasse = mindestTexthoehe(gebindeLiter());
-    char hoehe[16];
-    std::snprintf(hoehe, sizeof hoehe, "%.1f", klasse.xHeightMm);
-    core::logEntry(core::TMessageId::msgWarning,
-                   "product " + Kennung() + " (" + Land() +
-                       "): no package size is given: the label is laid out for " +
-                       std::string(klasse.klasse) + ", as far as its size allows (text x-height " +
-                       hoehe + " mm, pictograms of that class); give the package size (" +
-                       std::string(kGivePackageSize) + ")");
+    const std::string wie =
+        clpRegime() ? std::string(pictogramsOfTheClass() ? ", pictograms of that class" : "")
+                    : " where that fits";
+    notieren({LabelNote::Kind::PackageSizeAssumed, std::string(klasse.klasse), klasse.xHeightMm, 0,
+              "product " + Kennung() + " (" + Land() +
+                  "): no package size is given: the label is laid out for " +
+                  std::string(klasse.klasse) + ", as far as its size allows (text x-height " +
+                  millimeter(klasse.xHeightMm) + wie + "); give the package size (" +
+                  std::string(kGivePackageSize) + ")"},
+             m_groesseFehltGemeldet);
 }
 
 void TOutputInstructionsEtikett::UeberschriftDrucken(int ALinks, int ARechts)
@@ -384,7 +418,7 @@ void TOutputInstructionsEtikett::GefahrenKennzeichenRaute()
     // Small packages carry the reduced labelling for professional or consumer use.
     bool productdata::TKundenKennzeichnung::*flag =
         &productdata::TKundenKennzeichnung::SdbAbschnitt2;
-    if (kleingebinde(GebindevolumenMax()))
+    if (kleingebinde(GebindevolumenMax()) && clpRegime())
         flag = daten->ProduktGewerblich == 'J'
                    ? &productdata::TKundenKennzeichnung::EuEtikettKleinGew
                    : &productdata::TKundenKennzeichnung::EuEtikettKleinVerbr;

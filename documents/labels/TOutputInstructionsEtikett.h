@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/labels/LabelNote.h"
 #include "documents/labels/LabelRegime.h"
 #include "documents/labels/PiktogrammAnordnung.h"
 #include "layout/TOutputInstructionsBlatt.h"
@@ -132,10 +133,11 @@ public:
     // than the room between heading and foot, else the text.
     void reportOverflow(int bodyTop);
 
-    // A label for the general public (a product not for professional users) must name the
-    // nominal quantity (CLP Art. 17(1)(b)): without a package size its layout is refused,
-    // naming the product and where the size is given. Any other label without a package size
-    // says once which class it is laid out for and where the size is given.
+    // A label for the general public (a product not for professional users) under the CLP
+    // family must name the nominal quantity (CLP Art. 17(1)(b)): without a package size its
+    // layout is refused, naming the product, the regime's rule and where the size is given.
+    // Any other label without a package size says once which class it is laid out for and
+    // where the size is given.
     void mengeFehltPruefen();
     // The litres the label's text size is classed by: the package size when it names an
     // amount (a mass through the record's density), else the upper limit of the volume class,
@@ -143,12 +145,20 @@ public:
     double gebindeLiter() const;
     // No package size and no volume class: the label's size chooses its class.
     bool sizeUnknown() const;
-    // The regime of the label's print locale when it sets no text size (the CLP minima then do
-    // not bind the label); nullopt for a label held to them.
-    virtual std::optional<LabelRegimeWithoutTextSize> regimeOhneTextgroesse() const;
-    // At the end of the print pass's body: a label whose text had to go below the x-height of
-    // its volume class says so once, in one line naming the product, both sizes and the regime.
+    // The CLP regime of the label's print locale, whose label rules bind it; nullopt outside
+    // the CLP family, where the label is laid out at its class's x-height where that fits,
+    // else down to the program's legibility floor.
+    std::optional<ClpLabelRegime> clpRegime() const;
+    // Whether the label's pictograms take the minimum size of its volume class.
+    virtual bool pictogramsOfTheClass() const { return false; }
+    // At the end of the print pass's body: a label outside the CLP family whose text had to go
+    // below the x-height of its volume class says so once, in one line naming the product, both
+    // sizes and the program's floor.
     void unterKlasseMelden();
+    // The notes of the label's latest layout, at most one of each kind, in the order they
+    // arose: the package size it assumed, the text below its class. A note whose cause has
+    // gone (a size given since) is gone too.
+    const std::vector<LabelNote>& notes() const { return m_notes; }
 
     // Loads the further records of an order's print locales; borrowed, may be null (the order's
     // locales are then not loaded).
@@ -179,11 +189,14 @@ private:
     // answers whether the smallest x-height changed.
     bool textMindestmassSetzen();
     // The layout, at the class's x-height, tries the legibility floor (the engine's one step of
-    // enlargement): a label under a regime without a text size whose class asks for more.
+    // enlargement): a label outside the CLP family whose class has more.
     bool unterKlasseVersuchen();
     // The layout has gone on to the legibility floor.
     bool unterKlasse() const;
     void auftragUebernehmen();
+    // Keeps the note in place of the one of its kind; logs its text the first time only.
+    void notieren(LabelNote note, bool& gemeldet);
+    void notizLoeschen(LabelNote::Kind kind);
     void fussAnschrift(layout::IOutput& out);
     std::size_t firstColumnPieces(const std::vector<StatementPiece>& pieces,
                                   const TextColumn& column);
@@ -199,6 +212,7 @@ private:
     bool m_gespeichertVerweigert = false; // the refusal of the kept size is said
     bool m_unterKlasseGemeldet = false;   // the text below the class's x-height is said
     int m_piktogrammeUnten = 0;
+    std::vector<LabelNote> m_notes;
     // How many pieces of each block of statements the first column takes, by block.
     std::vector<std::size_t> m_columnSplits;
 };

@@ -3,6 +3,7 @@
 #include "documents/DocumentPhrases.h"
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/Gebindevolumen.h"
+#include "documents/labels/LabelRegime.h"
 #include "documents/labels/PackageSize.h"
 #include "documents/labels/TOutputInstructionsEtikett.h"
 
@@ -232,9 +233,13 @@ bool TOutputSchulteretikett::textMindestmassSetzen()
         }
     }
     const bool anders = out->MinimumXHeightMm() != hoehe.xHeightMm;
+    const std::string klasse =
+        std::string(hoehe.klasse) + (unbekannt ? " (the cylinder's size is not given)" : "");
+    // Outside the CLP family the shoulder label keeps the class's size as its own.
+    const auto clp = Daten() != nullptr ? findClpLabelRegime(*Daten()) : std::nullopt;
     out->SetMinimumXHeight(hoehe.xHeightMm,
-                           std::string(hoehe.klasse) +
-                               (unbekannt ? " (the cylinder's size is not given)" : ""));
+                           clp ? "as " + std::string(clp->name) + " asks of " + klasse
+                               : "the size the shoulder label keeps for " + klasse);
     // Its lines stand as far apart as those of every other label.
     out->SetMindestZeilenabstand(kMindestZeilenabstand);
     return anders;

@@ -463,7 +463,7 @@ TEST(FitOnNPages, KeepsTheMinimumXHeightAndLineSpacingOrRefusesNamingThem)
         p = p + 1 < absaetze ? p + 1 : -1;
     });
     e.out.SetFitOnNPages(1);
-    e.out.SetMinimumXHeight(1.8, "packages above 3 l up to 50 l");
+    e.out.SetMinimumXHeight(1.8, "as CLP asks of packages above 3 l up to 50 l");
     e.out.SetMindestZeilenabstand(1.2);
 
     platform::FontDesc arial;
@@ -491,7 +491,7 @@ TEST(FitOnNPages, KeepsTheMinimumXHeightAndLineSpacingOrRefusesNamingThem)
     const core::Status zuViel = e.out.DoCalcLayoutNow();
     ASSERT_FALSE(zuViel);
     EXPECT_NE(zuViel.error().find("x-height of at least 1.8 mm (" + std::to_string(punkte) +
-                                  " pt), as packages above 3 l up to 50 l ask"),
+                                  " pt), as CLP asks of packages above 3 l up to 50 l"),
               std::string::npos)
         << zuViel.error();
 }
@@ -530,7 +530,7 @@ TEST(FitOnNPages, TriesColumnsOnlyAtTheSmallestFontsAndNamesTheClosestOverflow)
     e.out.SetOnTextBesidePictures([] { return true; });
     e.out.SetOnTextInColumns([] { return true; });
     e.out.SetFitOnNPages(1);
-    e.out.SetMinimumXHeight(1.8, "packages above 3 l up to 50 l");
+    e.out.SetMinimumXHeight(1.8, "as CLP asks of packages above 3 l up to 50 l");
 
     struct Fall {
         double seiten;
@@ -560,9 +560,9 @@ TEST(FitOnNPages, TriesColumnsOnlyAtTheSmallestFontsAndNamesTheClosestOverflow)
             EXPECT_TRUE(e.out.TextInColumns());
         } else {
             ASSERT_FALSE(layout);
-            EXPECT_NE(
-                layout.error().find("packages above 3 l up to 50 l ask: the text in columns;"),
-                std::string::npos)
+            EXPECT_NE(layout.error().find(
+                          "as CLP asks of packages above 3 l up to 50 l: the text in columns;"),
+                      std::string::npos)
                 << layout.error();
         }
     }

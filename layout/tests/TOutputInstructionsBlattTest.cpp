@@ -419,27 +419,31 @@ TEST(TOutputInstructionsBlatt, CombinedCodesStayWholeInANarrowColumn)
 
 TEST(TOutputInstructionsBlatt, StatementsFollowLabelNumbersAndTheProductFormat)
 {
-    // NC-1001 in German has product format "2": EUH statements belong, USH ones do not.
+    // NC-1001 in German has product format "2": EUH statements belong, USH ones do not; in US
+    // English it has format "A", where the USH statement stands by its wording alone, as no
+    // regime numbers it.
     const std::vector<TKundenKennzeichnung> liste = {
         satz(1, "H225", "Flüssigkeit und Dampf leicht entzündbar."),
         satz(2, "EUH066", "Wiederholter Kontakt kann zu spröder Haut führen."),
         satz(3, "USH001", "Nur für Sonderformate."),
     };
     const struct {
+        const char* locale;
         const char* labelNumbers;
         std::vector<std::string> erwartet;
         std::vector<std::string> nicht;
     } kFaelle[] = {
-        {"1", {"\"H225\"", "\"EUH066\"", "\"Flüssigkeit"}, {"USH001", "Nur für"}},
-        {"*", {"\"*\"", "\"Flüssigkeit"}, {"\"H225\"", "Nur für"}},
-        {"0", {"Flüssigkeit"}, {"\"H225\"", "\"*\"", "Nur für"}},
+        {"de-DE", "1", {"\"H225\"", "\"EUH066\"", "\"Flüssigkeit"}, {"USH001", "Nur für"}},
+        {"de-DE", "*", {"\"*\"", "\"Flüssigkeit"}, {"\"H225\"", "Nur für"}},
+        {"de-DE", "0", {"Flüssigkeit"}, {"\"H225\"", "\"*\"", "Nur für"}},
+        {"en-US", "1", {"\"H225\"", "\"Nur"}, {"USH001", "EUH066", "Wiederholter"}},
     };
     for (const auto& fall : kFaelle) {
-        SCOPED_TRACE(fall.labelNumbers);
+        SCOPED_TRACE(std::string(fall.locale) + " " + fall.labelNumbers);
         BlattUmgebung u;
         u.e.settings.set(core::kTaviroOptions, "LabelNumbers", fall.labelNumbers);
         TestBlatt blatt(&u.e.settings);
-        blatt.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), nullptr);
+        blatt.SetDatenAnschrift(u.laden("NC-1001", fall.locale), nullptr);
         const auto zeilen = u.drucke(blatt, [&](IOutput& o) {
             const TabPositionen& t = o.Tabs();
             EXPECT_TRUE(blatt.SaetzeMitNummernDrucken(t.tabLinks, "", o.FontFeld(), t.tab50, liste,

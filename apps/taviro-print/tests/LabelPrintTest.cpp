@@ -164,16 +164,22 @@ TEST_F(LabelPrint, AKeptFormatThatCannotHoldTheLabelGivesWayToTheNearestThatCan)
     }
 }
 
-// A label for the general public names its nominal quantity: without a package size the run
-// fails naming the product and the option that gives it.
+// A label for the general public under CLP names its nominal quantity: without a package size
+// the run fails naming the product, the rule and the option that gives it. Outside the CLP
+// family (Korea) the label is written for the class its size is made for, saying so.
 TEST_F(LabelPrint, GeneralPublicLabelWithoutQuantityIsRefused)
 {
     const auto [without, output1] = print("--document ET --product NC-4001 --locale de-DE");
     EXPECT_NE(without, 0);
     EXPECT_THAT(output1, HasSubstr("NC-4001"));
-    EXPECT_THAT(output1, HasSubstr("nominal quantity"));
+    EXPECT_THAT(output1, HasSubstr("nominal quantity (CLP Art. 17(1)(b))"));
     EXPECT_THAT(output1, HasSubstr("--package-size"));
     EXPECT_FALSE(std::filesystem::exists(m_dir / "out" / "Etikett_NC-4001_(de-DE).pdf"));
+
+    const auto [korea, output3] = print("--document ET --product NC-5201 --locale ko-KR");
+    EXPECT_EQ(korea, 0) << output3;
+    EXPECT_THAT(output3, HasSubstr("no package size is given"));
+    EXPECT_THAT(output3, Not(HasSubstr("CLP")));
 
     const auto [mit, output2] =
         print("--document ET --product NC-4001 --locale de-DE --package-size '500 ml'");
@@ -205,7 +211,17 @@ TEST_F(LabelPrint, PackagesInKilogramsPrintOnSmallerStock)
     EXPECT_EQ(a7, 1);
     EXPECT_THAT(output3, HasSubstr("label sheet format 6"));
     EXPECT_THAT(output3, HasSubstr("x-height of at least 1.8 mm"));
-    EXPECT_THAT(output3, HasSubstr("packages above 3 l up to 50 l"));
+    EXPECT_THAT(output3, HasSubstr("as CLP asks of packages above 3 l up to 50 l"));
+
+    // The whole A4 sheet, the largest label there is, refuses saying once that no format holds
+    // the label.
+    const auto [a4, output4] = print("--document ET --product NC-1006 --locale de-DE,en-GB,fr-FR "
+                                     "--package-size '1000 l' --sheet-format 0");
+    EXPECT_EQ(a4, 1);
+    const std::size_t erstes = output4.find("no label sheet format holds");
+    EXPECT_NE(erstes, std::string::npos) << output4;
+    EXPECT_EQ(output4.find("no label sheet format holds", erstes + 1), std::string::npos)
+        << output4;
 }
 
 // The package size of a run is kept for every product it prints, as the label options keep

@@ -3,11 +3,13 @@
 // red frames of the pictograms, the signal word, and texts that print over each other or over
 // a pictogram. A label that cannot hold its content is refused naming its format, its class
 // and the minimum.
+#include "documents/labels/EtikettTexte.h"
 #include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/LabelRegime.h"
 #include "documents/labels/PiktogrammAnordnung.h"
 #include "documents/labels/TEtikettEuOutput.h"
 #include "documents/labels/TEtikettFactory.h"
+#include "documents/labels/TEtikettGhsOutput.h"
 
 #include "core/Logging.h"
 #include "core/StreamLogging.h"
@@ -69,7 +71,14 @@ struct Befund {
     bool spalten = false;         // the statements stand in two columns
     int piktogramme = 0;          // pictograms drawn
     double kleinsterRahmenMm = 0; // the smallest red frame's edge
+    std::vector<LabelNote> notizen; // what the label says about its layout
 };
+
+bool notiert(const Befund& befund, LabelNote::Kind art)
+{
+    return std::ranges::any_of(befund.notizen,
+                               [art](const LabelNote& notiz) { return notiz.kind == art; });
+}
 
 class EtikettLesbarkeit : public ::testing::Test {
 protected:
@@ -98,11 +107,13 @@ protected:
         EXPECT_TRUE(etikett->SetGebindegroesse(gebinde.groesse));
         EXPECT_TRUE(gebindevolumenAusEinstellungen(*etikett, u.settings));
         const bool eu = dynamic_cast<TEtikettEuOutput*>(etikett.get()) != nullptr;
-        // A label under a regime without a text size may go below its class down to the floor.
-        auto regime = etikett->regimeOhneTextgroesse();
-        if (gebinde.xHeightMm <= kLegibilityFloorMm)
-            regime.reset();
-        const double mindestMm = regime ? kLegibilityFloorMm : gebinde.xHeightMm;
+        // A label outside the CLP family may go below its class down to the program's floor; a
+        // refusal names the CLP regime's class or that floor.
+        const auto clp = etikett->clpRegime();
+        const double mindestMm = clp ? gebinde.xHeightMm : kLegibilityFloorMm;
+        const std::string regel =
+            clp ? "as " + std::string(clp->name) + " asks of " + gebinde.klasse
+                : legibilityFloorClause(daten->KundenDaten().IsoLocale);
 
         etikett->SetAusgabe(&u.out);
         u.out.SetDruckformatIndex(format);
@@ -118,10 +129,15 @@ protected:
         if (!layout) {
             befund.verweigert = true;
             befund.grund = layout.error();
+            // The one other refusal: a label for the general public without its quantity.
+            if (layout.error().find("must name the nominal quantity") != std::string::npos) {
+                etikett->SetAusgabe(nullptr);
+                return befund;
+            }
             char mindest[32];
             std::snprintf(mindest, sizeof mindest, "%.1f mm", mindestMm);
             EXPECT_THAT(layout.error(), HasSubstr("label sheet format " + std::to_string(format)));
-            EXPECT_THAT(layout.error(), HasSubstr(regime ? regime->name : gebinde.klasse));
+            EXPECT_THAT(layout.error(), HasSubstr(regel));
             EXPECT_THAT(layout.error(), HasSubstr(std::string("x-height of at least ") + mindest));
             u.out.SetPrintRecord(nullptr);
             etikett->SetAusgabe(nullptr);
@@ -146,7 +162,7 @@ protected:
             const double rahmen = p.width() / pixelProMm * kRahmenAnteil / std::sqrt(2.0);
             if (befund.kleinsterRahmenMm == 0 || rahmen < befund.kleinsterRahmenMm)
                 befund.kleinsterRahmenMm = rahmen;
-            if (eu) {
+            if (eu && clp) {
                 EXPECT_GE(rahmen, gebinde.rahmenMm) << "pictogram at " << p.left << "," << p.top;
             }
         }
@@ -184,6 +200,7 @@ protected:
                 EXPECT_FALSE(ueberlappen(t.box, p, 1)) << "\"" << t.text << "\" on a pictogram";
         }
         EXPECT_TRUE(signalwort) << "no signal word " << d.GhsSignalwort;
+        befund.notizen = etikett->notes();
         etikett->SetAusgabe(nullptr);
         return befund;
     }
@@ -216,40 +233,102 @@ TEST_F(EtikettLesbarkeit, EverySampleLabelOnEverySheetFormatIsLegibleOrRefused)
     EXPECT_GT(gedruckt, 0);
 }
 
-// Under a regime that sets no text size (the USA, Canada) every sample product prints a label
-// at every package size on the whole A4 sheet: at the x-height of its CLP class where that
-// fits, else smaller down to the legibility floor, which the run then says in one line.
-TEST_F(EtikettLesbarkeit, LabelsUnderARegimeWithoutTextSizeFitA4AtEveryPackageSize)
+// Under the address sanitizer the sweep below takes these records alone: one label of each
+// kind of regime (CLP on the EU label, the USA and Mexico on the GHS label, Korea for the
+// general public) costs there as much as the whole sweep without it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kNurBeispiele = true;
+#else
+constexpr bool kNurBeispiele = false;
+#endif
+const std::pair<std::string_view, std::string_view> kBeispiele[] = {
+    {"NC-1001", "de-DE"}, {"NC-1001", "es-MX"}, {"NC-1001", "en-US"}, {"NC-5201", "ko-KR"}};
+
+// Every sample product in every locale the delivery holds it in, at a package size of every
+// volume class and without one, on the whole A4 sheet: each has a label. Under the CLP family
+// its text keeps the x-height of its class, and a refusal names the regime's class, or for a
+// label for the general public without a size the regime's rule on the nominal quantity.
+// Every other regime lays the label out at its class's x-height where that fits, else smaller
+// down to the program's own floor, which the run then says in one line; without a package size
+// it is laid out and says which class it assumed.
+TEST_F(EtikettLesbarkeit, EverySampleLabelInEveryLocaleHasALabelAtEveryPackageSize)
 {
     const Gebinde kGroessen[] = {
-        {"100 ml", 1.2, 0, "packages up to 0.5 l"},
-        {"1 l", 1.4, 0, "packages above 0.5 l up to 3 l"},
-        {"5 l", 1.8, 0, "packages above 3 l up to 50 l"},
-        {"20 l", 1.8, 0, "packages above 3 l up to 50 l"},
-        {"200 l", 2.0, 0, "packages above 50 l"},
-        {"1000 l", 2.0, 0, "packages above 50 l"},
+        {"100 ml", 1.2, 10, "packages up to 0.5 l"},
+        {"0,5 l", 1.2, 10, "packages up to 0.5 l"},
+        {"1 l", 1.4, 10, "packages above 0.5 l up to 3 l"},
+        {"20 l", 1.8, 23, "packages above 3 l up to 50 l"},
+        {"200 l", 2.0, 32, "packages above 50 l"},
+        {"1000 l", 2.0, 46, "packages above 50 l"},
+        // A label without a size on A4 takes the class its size is made for.
+        {"", 1.8, 23, "packages above 3 l up to 50 l"},
     };
     int faelle = 0;
     for (const auto& [kennung, locales] : test::sampleProdukte(u.module)) {
         for (const std::string& locale : locales) {
-            const auto daten = u.laden(kennung, locale);
-            if (!daten || !regimeWithoutTextSize(daten->KundenDaten()))
+            if (kNurBeispiele &&
+                std::ranges::find(kBeispiele, std::pair<std::string_view, std::string_view>(
+                                                  kennung, locale)) == std::end(kBeispiele))
                 continue;
+            const auto daten = u.laden(kennung, locale);
+            if (!daten)
+                continue;
+            const auto clp = findClpLabelRegime(daten->KundenDaten());
+            const bool mengePflicht = mustStateNominalQuantity(daten->KundenDaten());
             for (const Gebinde& gebinde : kGroessen) {
-                SCOPED_TRACE(kennung + " " + locale + " " + gebinde.groesse);
+                SCOPED_TRACE(kennung + " " + locale + " \"" + gebinde.groesse + "\"");
                 std::ostringstream log;
                 core::Logging().set(std::make_shared<core::StreamLogging>(log));
                 const Befund befund = pruefen(daten, 0, gebinde);
                 core::Logging().reset();
                 ++faelle;
-                EXPECT_FALSE(befund.verweigert) << befund.grund;
+                const bool ohneGroesse = std::string_view(gebinde.groesse).empty();
+                if (befund.verweigert) {
+                    EXPECT_TRUE(clp) << "refused outside the CLP family: " << befund.grund;
+                    if (clp && ohneGroesse && mengePflicht) {
+                        EXPECT_THAT(befund.grund, HasSubstr(clp->nominalQuantityRule));
+                    }
+                    EXPECT_TRUE(!ohneGroesse || mengePflicht) << befund.grund;
+                    continue;
+                }
+                EXPECT_FALSE(ohneGroesse && mengePflicht) << "made without its nominal quantity";
                 const bool darunter = befund.textXHeightMm < gebinde.xHeightMm - 1e-9;
                 EXPECT_EQ(log.str().find("below the") != std::string::npos, darunter)
                     << befund.textXHeightMm << " mm: " << log.str();
+                EXPECT_EQ(notiert(befund, LabelNote::Kind::TextBelowClass), darunter);
+                EXPECT_EQ(log.str().find("no package size is given") != std::string::npos,
+                          ohneGroesse)
+                    << log.str();
+                EXPECT_EQ(notiert(befund, LabelNote::Kind::PackageSizeAssumed), ohneGroesse);
+                if (!clp) {
+                    EXPECT_EQ(log.str().find("CLP"), std::string::npos) << log.str();
+                }
             }
         }
     }
     EXPECT_GT(faelle, 0);
+}
+
+// The label's notes are those of its latest layout: a Korean label for the general public laid
+// out without a package size says which class it assumed, and laid out again once the size is
+// given, no longer.
+TEST_F(EtikettLesbarkeit, NotesFollowTheLatestLayout)
+{
+    TEtikettGhsOutput etikett(&u.settings);
+    etikett.SetDatenAnschrift(u.laden("NC-5201", "ko-KR"), &u.anschrift);
+    ASSERT_TRUE(gebindevolumenAusEinstellungen(etikett, u.settings));
+    u.drucke(etikett);
+    ASSERT_EQ(etikett.notes().size(), 1u);
+    EXPECT_EQ(etikett.notes()[0].kind, LabelNote::Kind::PackageSizeAssumed);
+    EXPECT_EQ(etikett.notes()[0].klasse, "packages above 3 l up to 50 l");
+    EXPECT_THAT(etikett.notes()[0].text, HasSubstr("no package size is given"));
+
+    ASSERT_TRUE(etikett.SetGebindegroesse("1 l"));
+    ASSERT_TRUE(gebindevolumenAusEinstellungen(etikett, u.settings));
+    u.drucke(etikett);
+    for (const LabelNote& notiz : etikett.notes())
+        EXPECT_NE(notiz.kind, LabelNote::Kind::PackageSizeAssumed) << notiz.text;
+    etikett.SetAusgabe(nullptr);
 }
 
 // Products of our own whose statements fill a large label, on the EU label and the GHS label:
