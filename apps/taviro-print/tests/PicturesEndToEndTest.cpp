@@ -62,8 +62,8 @@ TEST_F(Pictures, APictogramCostlyToDrawFailsTheSheetNamingIt)
         EXPECT_THAT(output,
                     HasSubstr("GHS02 pictogram (picture 20604) cannot be drawn: picture 20604: " +
                               (pictures / "ghs02-flame-red.svg").string() +
-                              ": not drawn within 768 MB of memory and 5 seconds: it takes more "
-                              "memory"));
+                              ": not drawn within 768 MB of memory and 5 seconds of processor "
+                              "time: it takes more memory"));
         EXPECT_FALSE(std::filesystem::exists(m_dir / "out") &&
                      !std::filesystem::is_empty(m_dir / "out"))
             << output;
