@@ -2,7 +2,6 @@
 
 #include "platform/picture/DrawingHelperPath.h"
 #include "testsupport/TempFolder.h"
-#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -48,14 +47,14 @@ TEST(DrawingHelper, AnAnswerThatIsNoDrawingOfItsOwnIsRefusedByName)
         std::string_view why;
     };
     constexpr Case kCases[] = {
-        {R"(1 1\npaint)", "it does not begin with the drawing helper's mark"},
+        {R"(1 1\nexec\n)", "it does not begin with the drawing helper's mark"},
         {"", "it does not begin with the drawing helper's mark"},
         {R"(%%taviro-drawing 1 10 10 0\n)", "it is of another version of the drawing helper"},
         {R"(%%taviro-drawing 2 10 ten 0\n)", "its first line is damaged"},
         {R"(%%taviro-drawing 2 10 10\n)", "its first line is damaged"},
         {R"(%%taviro-drawing 2 0 10 0\n)", "it gives no size of at least a pixel"},
         {R"(%%taviro-drawing 2 10 10 99\n%%!CairoScript\n)", "it is not as long as it says"},
-        {R"(%%taviro-drawing 2 10 10 6\npaint\n)", "it holds no cairo script"},
+        {R"(%%taviro-drawing 2 10 10 5\nexec\n)", "it holds no cairo script"},
     };
     int number = 0;
     for (const Case& c : kCases) {
@@ -111,7 +110,11 @@ std::string processFile(pid_t pid, std::string_view file)
 TEST(DrawingHelper, EndsWhenItsProgramEnds)
 {
     const testsupport::TempFolder folder;
-    const auto svg = testsupport::sourceDir() / "platform/picture/tests/data/nested-use.svg";
+    // Noise of 100000 octaves: minutes of drawing.
+    const auto svg = folder.write(
+        "noise.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><filter )"
+                     R"(id="t"><feTurbulence baseFrequency="0.05" numOctaves="100000"/></filter>)"
+                     R"svg(<rect width="10" height="10" filter="url(#t)"/></svg>)svg");
     ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     int pipe[2];
     ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
@@ -120,7 +123,7 @@ TEST(DrawingHelper, EndsWhenItsProgramEnds)
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     // The program: starts the helper on a drawing that takes minutes, says its process id and
     // waits for it.
-    std::string script = "\"$0\" 768 600000 600000 $$ nested-use.svg <\"$1\" >/dev/null & "
+    std::string script = "\"$0\" 768 600000 600000 $$ noise.svg <\"$1\" >/dev/null & "
                          "echo $!; wait";
     std::string helper = kBuiltDrawingHelper;
     std::string svgPath = svg.string();
