@@ -255,7 +255,7 @@ int main(int argc, char** argv)
     const std::string svg((std::istreambuf_iterator<char>(std::cin)),
                           std::istreambuf_iterator<char>());
     DrawingScript drawing = drawSvg(svg, name);
-    auto readable = uncompressPixelWords(drawing.script);
+    auto readable = readablePixelWords(drawing.script);
     if (!readable)
         refuse(name + ": not drawn: the pictures in its drawing calls cannot be read back");
     if (readable->size() > kMaxDrawingScriptBytes)

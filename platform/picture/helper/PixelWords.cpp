@@ -3,28 +3,16 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 namespace platform::internal {
 
 namespace {
 
-// The formats whose pixels the writer stores as words, as a picture's dictionary names them
-// just before its pixels.
-constexpr std::array<std::string_view, 3> kWordFormats{"ARGB32", "RGB30", "RGB16_565"};
-constexpr std::string_view kCompressedSource = "/source <|";
-constexpr std::string_view kPlainSource = "/source <~";
+// A picture of 32-bit pixels, the one kind of picture the renderer gives whose pixels the writer
+// turns, as its dictionary names it just before its pixels.
+constexpr std::string_view kPixelWordsSource = "/format //ARGB32 /source <|";
 constexpr std::string_view kStringEnd = "~>";
-
-bool namesWordFormat(std::string_view before)
-{
-    for (const std::string_view format : kWordFormats) {
-        if (before.ends_with("/format //" + std::string(format) + " "))
-            return true;
-    }
-    return false;
-}
 
 // Ascii85 as cairo writes it: five characters from '!' to 'u' for four bytes, "z" for four zero
 // bytes, and a last group of n bytes as n + 1 characters.
@@ -110,30 +98,49 @@ std::optional<std::string> inflatePixels(std::string_view compressed)
     return pixels;
 }
 
+// The same pixels with a byte more behind them, compressed as before: the interpreter then reads
+// them through its general path, which turns each word into the machine's order, and ignores
+// the byte.
+std::optional<std::string> compressWithPadding(std::string pixels)
+{
+    pixels.push_back('\0');
+    uLongf size = compressBound(static_cast<uLong>(pixels.size()));
+    std::string compressed(4 + size, '\0');
+    const auto length = static_cast<std::uint32_t>(pixels.size());
+    for (int at = 0; at < 4; ++at)
+        compressed[static_cast<std::size_t>(at)] = static_cast<char>(length >> (24 - 8 * at));
+    if (compress2(reinterpret_cast<Bytef*>(compressed.data() + 4), &size,
+                  reinterpret_cast<const Bytef*>(pixels.data()), static_cast<uLong>(pixels.size()),
+                  Z_BEST_SPEED) != Z_OK)
+        return std::nullopt;
+    compressed.resize(4 + size);
+    return compressed;
+}
+
 } // namespace
 
-std::optional<std::string> uncompressPixelWords(std::string_view script)
+std::optional<std::string> readablePixelWords(std::string_view script)
 {
     std::string out;
     out.reserve(script.size());
     std::size_t copied = 0;
-    for (std::size_t source = script.find(kCompressedSource); source != script.npos;
-         source = script.find(kCompressedSource, source + kCompressedSource.size())) {
-        if (!namesWordFormat(script.substr(0, source)))
-            continue;
-        const std::size_t start = source + kCompressedSource.size();
+    for (std::size_t source = script.find(kPixelWordsSource); source != script.npos;
+         source = script.find(kPixelWordsSource, source + kPixelWordsSource.size())) {
+        const std::size_t start = source + kPixelWordsSource.size();
         const std::size_t end = script.find(kStringEnd, start);
         if (end == script.npos)
             return std::nullopt;
         const auto compressed = decodeBase85(script.substr(start, end - start));
         if (!compressed)
             return std::nullopt;
-        const auto pixels = inflatePixels(*compressed);
+        auto pixels = inflatePixels(*compressed);
         if (!pixels)
             return std::nullopt;
-        out.append(script.substr(copied, source - copied));
-        out.append(kPlainSource);
-        appendBase85(out, *pixels);
+        const auto padded = compressWithPadding(std::move(*pixels));
+        if (!padded)
+            return std::nullopt;
+        out.append(script.substr(copied, start - copied));
+        appendBase85(out, *padded);
         copied = end;
     }
     out.append(script.substr(copied));
