@@ -238,7 +238,8 @@ bool overTime(const Ending& ending, const DrawingBound& bound)
     if (!WIFSIGNALED(ending.status))
         return false;
     const int signal = WTERMSIG(ending.status);
-    return signal == SIGXCPU || (signal == SIGKILL && !ending.overClock && ending.time >= bound.time);
+    return signal == SIGXCPU ||
+           (signal == SIGKILL && !ending.overClock && ending.time >= bound.time);
 }
 
 } // namespace
@@ -313,10 +314,9 @@ Result<DrawingScript> drawBounded(std::string_view svg, std::string_view name,
         return earlier.get();
     // Drawn outside the lock: other drawings are drawn meanwhile.
     auto helper = helperPath();
-    Result<DrawingScript> answer = helper ? drawInHelper(*helper, svg, name, bound)
-                                          : Result<DrawingScript>(Error{std::string(name) +
-                                                                        ": not drawn: " +
-                                                                        helper.error()});
+    Result<DrawingScript> answer =
+        helper ? drawInHelper(*helper, svg, name, bound)
+               : Result<DrawingScript>(Error{std::string(name) + ": not drawn: " + helper.error()});
     promise.set_value(answer);
     return answer;
 }

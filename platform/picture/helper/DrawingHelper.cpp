@@ -21,10 +21,10 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
-#include <csignal>
 #include <optional>
 #include <string>
 

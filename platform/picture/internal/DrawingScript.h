@@ -34,7 +34,8 @@ std::string encodeDrawingScript(const DrawingScript& drawing);
 Result<DrawingScript> decodeDrawingScript(std::string_view bytes);
 
 // The script replayed into a recording surface of the drawing's size, scaled back from
-// drawingScale: the drawing's calls, kept as vectors for a PDF. Fails naming the drawing where cairo cannot replay it.
+// drawingScale: the drawing's calls, kept as vectors for a PDF. Fails naming the drawing where
+// cairo cannot replay it.
 Result<CairoSurface> replayDrawingScript(const DrawingScript& drawing, std::string_view name);
 
 } // namespace platform::internal

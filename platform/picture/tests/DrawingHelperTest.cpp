@@ -25,7 +25,8 @@ namespace {
 using platform::internal::DrawingBound;
 using platform::internal::drawInHelper;
 
-const std::string kBlankDrawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)";
+const std::string kBlankDrawing =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)";
 
 // A stand-in for the helper: a shell script that answers or ends as given.
 std::filesystem::path fakeHelper(const testsupport::TempFolder& folder, std::string_view name,
@@ -63,9 +64,9 @@ TEST(DrawingHelper, AnAnswerThatIsNoDrawingOfItsOwnIsRefusedByName)
                                        "printf '" + std::string(c.answer) + "'");
         auto drawing = drawInHelper(helper, kBlankDrawing, "fake.svg", {});
         ASSERT_FALSE(drawing.ok());
-        EXPECT_EQ(drawing.error(), "fake.svg: not drawn: the answer of " + helper.string() +
-                                       " is no drawing of this program's drawing helper: " +
-                                       std::string(c.why));
+        EXPECT_EQ(drawing.error(),
+                  "fake.svg: not drawn: the answer of " + helper.string() +
+                      " is no drawing of this program's drawing helper: " + std::string(c.why));
     }
     // A refusal is passed on only as the helper's: a line naming the drawing.
     const auto other = fakeHelper(folder, "other", "echo 'something else'; exit 1");
@@ -83,7 +84,8 @@ TEST(DrawingHelper, ItsEndIsNamedForWhatEndedIt)
     const DrawingBound bound{std::chrono::milliseconds(300), 768, std::chrono::milliseconds(1500)};
     const std::pair<std::string_view, std::string> kCases[] = {
         {"kill -9 $$", "fake.svg: not drawn: the drawing helper ended on signal 9 (Killed)"},
-        {"kill -TERM $$", "fake.svg: not drawn: the drawing helper ended on signal 15 (Terminated)"},
+        {"kill -TERM $$",
+         "fake.svg: not drawn: the drawing helper ended on signal 15 (Terminated)"},
         {"exec sleep 600",
          "fake.svg: not drawn: the drawing helper did not end within 1.5 seconds on the clock"},
     };

@@ -23,8 +23,8 @@
 #include <zlib.h>
 
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <vector>
@@ -640,12 +640,14 @@ TEST(Picture, ACostlyDrawingIsRefusedByNameWithinItsBound)
     }
     // Nested <use> elements drawing 10^8 rectangles take long, as does noise of 100000 octaves;
     // the bound of processor time stops them, however busy the machine (the clock far above).
-    auto nested = platform::internal::drawBounded(readData("nested-use.svg"), "nested-use.svg",
-                                                  {std::chrono::milliseconds(300), 768, std::chrono::minutes(10)});
+    auto nested = platform::internal::drawBounded(
+        readData("nested-use.svg"), "nested-use.svg",
+        {std::chrono::milliseconds(300), 768, std::chrono::minutes(10)});
     ASSERT_FALSE(nested.ok());
-    EXPECT_EQ(nested.error(),
-              "nested-use.svg: not drawn within 768 MB of memory and 0.3 seconds of processor time: "
-              "it takes longer");
+    EXPECT_EQ(
+        nested.error(),
+        "nested-use.svg: not drawn within 768 MB of memory and 0.3 seconds of processor time: "
+        "it takes longer");
     auto noise = platform::internal::drawBounded(
         svgOf(R"(<filter id="t"><feTurbulence baseFrequency="0.05" numOctaves="100000"/>)"
               R"svg(</filter><rect width="10" height="10" filter="url(#t)"/>)svg"),
@@ -750,8 +752,8 @@ TEST(Picture, RasterContentOfADrawingKeepsItsColours)
         int x, y;
         Rgb colour;
     };
-    constexpr Case kCases[] = {{10, 10, kRed},     {30, 10, kGreen}, {10, 30, kBlue},
-                               {30, 30, kMagenta}, {20, 50, kRed}};
+    constexpr Case kCases[] = {
+        {10, 10, kRed}, {30, 10, kGreen}, {10, 30, kBlue}, {30, 30, kMagenta}, {20, 50, kRed}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         EXPECT_EQ(direct[static_cast<std::size_t>(c.y * 40 + c.x)], c.colour);
