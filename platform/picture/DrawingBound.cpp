@@ -102,8 +102,8 @@ Result<std::filesystem::path> helperPath()
                  beside.string()};
 }
 
-// A file in memory, for the helper's input and its answer: neither side can block the other,
-// and no file is left behind.
+// A file in memory, for the helper's input: the helper reads it at its own pace, and no file is
+// left behind.
 Result<int> memoryFile(std::string_view contents)
 {
     const int fd = ::memfd_create("taviro-drawing", MFD_CLOEXEC);
@@ -124,30 +124,14 @@ Result<int> memoryFile(std::string_view contents)
     return fd;
 }
 
-Result<std::string> readAll(int fd, std::size_t limit)
-{
-    ::lseek(fd, 0, SEEK_SET);
-    std::string bytes;
-    char buffer[65536];
-    while (bytes.size() <= limit) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return Error{systemError("read")};
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    return bytes;
-}
-
 struct Ending {
     int status = 0;
     // Killed at the backstop on the clock.
     bool overClock = false;
     // The processor time it took, all its threads together.
     std::chrono::microseconds time{0};
+    // What it wrote to its standard output, up to a little over the largest answer.
+    std::string answer;
 };
 
 std::chrono::microseconds timeOf(const rusage& usage)
@@ -158,67 +142,105 @@ std::chrono::microseconds timeOf(const rusage& usage)
     return microseconds(usage.ru_utime) + microseconds(usage.ru_stime);
 }
 
-// Starts the helper, which bounds its own processor time and ends with the program, and waits
-// for it up to the backstop on the clock, killing it there. posix_spawn, not fork: the program
-// runs several threads, and a forked child of one may block on a lock another held.
-Result<Ending> runHelper(const std::filesystem::path& helper, int input, int output,
-                         std::string_view name, const DrawingBound& bound)
+// Reads what is there to read of the helper's answer; false at its end.
+bool readAnswer(int fd, std::string& answer)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-    // What the renderer says about a hostile drawing is no message for the user.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    std::array<std::string, kDrawingHelperArguments> arguments;
-    arguments[0] = helper.string();
-    arguments[kMegabytesArgument] = std::to_string(bound.megabytes);
-    arguments[kTimeArgument] = std::to_string(bound.time.count());
-    arguments[kClockArgument] = std::to_string(bound.clock.count());
-    arguments[kParentArgument] = std::to_string(::getpid());
-    arguments[kNameArgument] = std::string(name);
-    std::array<char*, kDrawingHelperArguments + 1> argv{};
-    for (std::size_t i = 0; i < arguments.size(); ++i)
-        argv[i] = arguments[i].data();
+    char buffer[65536];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0)
+        return errno == EINTR || errno == EAGAIN;
+    if (n == 0)
+        return false;
+    if (answer.size() <= kMaxDrawingScriptBytes + 128)
+        answer.append(buffer, static_cast<std::size_t>(n));
+    return true;
+}
+
+// Starts the helper, which bounds its own processor time and ends with the program, reads its
+// answer and waits for it up to the backstop on the clock, killing it there. The answer comes
+// through a pipe, which no limit of file sizes the program runs under can cut short. posix_spawn,
+// not fork: the program runs several threads, and a forked child of one may block on a lock
+// another held.
+Result<Ending> runHelper(const std::filesystem::path& helper, int input, std::string_view name,
+                         const DrawingBound& bound)
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return Error{std::string(name) + ": " + systemError("pipe")};
+    const Descriptor output(ends[0]);
+    // Read as it comes, never waited on: the helper writes to its end as to any pipe.
+    ::fcntl(output.get(), F_SETFL, O_NONBLOCK);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return Error{std::string(name) + ": cannot start the drawing helper " + helper.string() +
-                     ": " + std::strerror(spawned)};
+    {
+        const Descriptor helperOutput(ends[1]);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, helperOutput.get(), STDOUT_FILENO);
+        // What the renderer says about a hostile drawing is no message for the user.
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+        std::array<std::string, kDrawingHelperArguments> arguments;
+        arguments[0] = helper.string();
+        arguments[kMegabytesArgument] = std::to_string(bound.megabytes);
+        arguments[kTimeArgument] = std::to_string(bound.time.count());
+        arguments[kClockArgument] = std::to_string(bound.clock.count());
+        arguments[kParentArgument] = std::to_string(::getpid());
+        arguments[kNameArgument] = std::string(name);
+        std::array<char*, kDrawingHelperArguments + 1> argv{};
+        for (std::size_t i = 0; i < arguments.size(); ++i)
+            argv[i] = arguments[i].data();
+        const int spawned =
+            posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            return Error{std::string(name) + ": cannot start the drawing helper " +
+                         helper.string() + ": " + std::strerror(spawned)};
+        }
     }
 
     Ending ending;
     rusage usage{};
     const Descriptor process(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
     const auto deadline = std::chrono::steady_clock::now() + bound.clock;
-    while (true) {
-        const pid_t done = ::wait4(pid, &ending.status, WNOHANG, &usage);
-        if (done == pid) {
-            ending.time = timeOf(usage);
-            return ending;
+    bool reading = true;
+    bool ended = false;
+    while (reading || !ended) {
+        if (!ended) {
+            const pid_t done = ::wait4(pid, &ending.status, WNOHANG, &usage);
+            if (done == pid) {
+                ended = true;
+                ending.time = timeOf(usage);
+            } else if (done < 0 && errno != EINTR) {
+                return Error{std::string(name) + ": " + systemError("waitpid")};
+            }
         }
-        if (done < 0 && errno != EINTR)
+        if (reading && !readAnswer(output.get(), ending.answer))
+            reading = false;
+        if (!reading && ended)
             break;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             ending.overClock = true;
-            ::kill(pid, SIGKILL);
+            if (!ended) {
+                ::kill(pid, SIGKILL);
+                while (::wait4(pid, &ending.status, 0, &usage) < 0 && errno == EINTR) {
+                }
+                ending.time = timeOf(usage);
+            }
             break;
         }
-        // Woken when the helper ends; without a process descriptor (an old kernel), every
-        // few milliseconds.
-        pollfd ended{process.get(), POLLIN, 0};
-        const auto wait = process.get() >= 0 ? left.count() : std::min<long>(left.count(), 5);
-        ::poll(&ended, process.get() >= 0 ? 1 : 0, static_cast<int>(wait));
+        // Woken when the helper writes or ends; without a process descriptor (an old kernel),
+        // every few milliseconds.
+        std::array<pollfd, 2> events{{{output.get(), POLLIN, 0}, {process.get(), POLLIN, 0}}};
+        const bool byProcess = process.get() >= 0 && !ended;
+        const int watched = (reading ? 1 : 0) + (byProcess ? 1 : 0);
+        if (!reading)
+            events[0] = events[1];
+        const auto wait = byProcess || ended ? left.count() : std::min<long>(left.count(), 5);
+        ::poll(events.data(), static_cast<nfds_t>(watched), static_cast<int>(wait));
     }
-    while (::wait4(pid, &ending.status, 0, &usage) < 0) {
-        if (errno != EINTR)
-            return Error{std::string(name) + ": " + systemError("waitpid")};
-    }
-    ending.time = timeOf(usage);
     return ending;
 }
 
@@ -251,12 +273,8 @@ Result<DrawingScript> drawInHelper(const std::filesystem::path& helper, std::str
     if (!input)
         return Error{std::string(name) + ": " + input.error()};
     const Descriptor inputFile(*input);
-    auto output = memoryFile({});
-    if (!output)
-        return Error{std::string(name) + ": " + output.error()};
-    const Descriptor outputFile(*output);
 
-    auto ending = runHelper(helper, inputFile.get(), outputFile.get(), name, bound);
+    auto ending = runHelper(helper, inputFile.get(), name, bound);
     if (!ending)
         return Error{ending.error()};
     const std::string notDrawn = std::string(name) + ": not drawn within " +
@@ -268,24 +286,25 @@ Result<DrawingScript> drawInHelper(const std::filesystem::path& helper, std::str
     if (ending->overClock || helperClock)
         return Error{std::string(name) + ": not drawn: the drawing helper did not end within " +
                      secondsOf(bound.clock) + " on the clock"};
-    if (WIFSIGNALED(ending->status))
+    if (WIFSIGNALED(ending->status)) {
+        const int signal = WTERMSIG(ending->status);
+        const char* what = ::sigdescr_np(signal);
         return Error{std::string(name) + ": not drawn: the drawing helper ended on signal " +
-                     std::to_string(WTERMSIG(ending->status)) + " (" +
-                     ::strsignal(WTERMSIG(ending->status)) + ")"};
-    auto answer = readAll(outputFile.get(), kMaxDrawingScriptBytes + 128);
-    if (!answer)
-        return Error{std::string(name) + ": " + answer.error()};
+                     std::to_string(signal) +
+                     (what != nullptr ? " (" + std::string(what) + ")" : "")};
+    }
+    std::string& answer = ending->answer;
     const int code = WIFEXITED(ending->status) ? WEXITSTATUS(ending->status) : -1;
     // The helper's refusal is a line naming the drawing.
-    if (code == kDrawingRefused && answer->starts_with(std::string(name) + ": ") &&
-        answer->size() <= kMaxRefusalBytes)
-        return Error{std::move(*answer)};
+    if (code == kDrawingRefused && answer.starts_with(std::string(name) + ": ") &&
+        answer.size() <= kMaxRefusalBytes)
+        return Error{std::move(answer)};
     if (code == kDrawingOverMemory)
         return Error{notDrawn + ": it takes more memory"};
     if (code != 0)
         return Error{std::string(name) + ": not drawn: the drawing helper " + helper.string() +
                      " ended with code " + std::to_string(code)};
-    auto drawing = decodeDrawingScript(*answer);
+    auto drawing = decodeDrawingScript(answer);
     if (!drawing)
         return Error{std::string(name) + ": not drawn: the answer of " + helper.string() +
                      " is no drawing of this program's drawing helper: " + drawing.error()};
