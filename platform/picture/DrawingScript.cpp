@@ -12,6 +12,12 @@ namespace platform::internal {
 
 namespace {
 
+// The first word of the helper's answer, and the version of what follows it.
+constexpr std::string_view kAnswerMark = "%taviro-drawing";
+constexpr int kAnswerVersion = 2;
+// How cairo's script writer begins a script.
+constexpr std::string_view kScriptMark = "%!CairoScript\n";
+
 // The surface the script draws on: a recording of the drawing's size, kept for the caller.
 cairo_surface_t* createRecording(void* closure, cairo_content_t content, double width,
                                  double height, long /*uid*/)
@@ -40,32 +46,43 @@ double drawingScale(const DrawingScript& drawing)
 
 std::string encodeDrawingScript(const DrawingScript& drawing)
 {
-    char size[64];
-    std::snprintf(size, sizeof size, "%.17g %.17g\n", drawing.width, drawing.height);
-    return size + drawing.script;
+    char line[128];
+    std::snprintf(line, sizeof line, "%s %d %.17g %.17g %zu\n", kAnswerMark.data(), kAnswerVersion,
+                  drawing.width, drawing.height, drawing.script.size());
+    return line + drawing.script;
 }
 
-Result<DrawingScript> decodeDrawingScript(std::string_view bytes, std::string_view name)
+Result<DrawingScript> decodeDrawingScript(std::string_view bytes)
 {
-    const auto bad = [name] {
-        return Error{std::string(name) + ": the drawing helper's answer has no size"};
-    };
     const std::size_t lineEnd = bytes.find('\n');
-    if (lineEnd == bytes.npos)
-        return bad();
     const std::string_view line = bytes.substr(0, lineEnd);
+    const std::string mark = std::string(kAnswerMark) + ' ';
+    if (lineEnd == bytes.npos || !line.starts_with(mark))
+        return Error{"it does not begin with the drawing helper's mark"};
     DrawingScript drawing;
+    int version = 0;
+    std::size_t length = 0;
+    const char* at = line.data() + mark.size();
     const char* end = line.data() + line.size();
-    auto [widthEnd, widthError] = std::from_chars(line.data(), end, drawing.width);
-    if (widthError != std::errc() || widthEnd == end || *widthEnd != ' ')
-        return bad();
-    auto [heightEnd, heightError] = std::from_chars(widthEnd + 1, end, drawing.height);
-    if (heightError != std::errc() || heightEnd != end)
-        return bad();
+    const auto field = [&at, end](auto& value, char after) {
+        const auto [next, error] = std::from_chars(at, end, value);
+        if (error != std::errc() || (after != '\0' ? next == end || *next != after : next != end))
+            return false;
+        at = next + (after != '\0' ? 1 : 0);
+        return true;
+    };
+    if (!field(version, ' ') || version != kAnswerVersion)
+        return Error{"it is of another version of the drawing helper"};
+    if (!field(drawing.width, ' ') || !field(drawing.height, ' ') || !field(length, '\0'))
+        return Error{"its first line is damaged"};
     if (!(drawing.width >= 1 && drawing.height >= 1 && drawing.width <= INT_MAX &&
           drawing.height <= INT_MAX))
-        return bad();
+        return Error{"it gives no size of at least a pixel"};
     drawing.script = bytes.substr(lineEnd + 1);
+    if (drawing.script.size() != length)
+        return Error{"it is not as long as it says"};
+    if (!drawing.script.empty() && !drawing.script.starts_with(kScriptMark))
+        return Error{"it holds no cairo script"};
     return drawing;
 }
 

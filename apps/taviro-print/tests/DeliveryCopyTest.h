@@ -28,12 +28,16 @@ protected:
                               std::filesystem::copy_options::recursive);
     }
 
-    // The program's exit code and output for `arguments` (already quoted for the shell).
-    std::pair<int, std::string> runOnCopy(const std::string& arguments) const
+    // The program's exit code and output for `arguments` (already quoted for the shell); the
+    // build's program, or a copy of it.
+    std::pair<int, std::string>
+    runOnCopy(const std::string& arguments,
+              const std::filesystem::path& program = testsupport::printProgram()) const
     {
         return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                          quoted(m_dir / "out") + " --data-root " + quoted(m_root) + " " +
-                          arguments);
+                              quoted(m_dir / "out") + " --data-root " + quoted(m_root) + " " +
+                              arguments,
+                          {}, {}, program);
     }
 
     // The same for a run over the newer sample delivery.

@@ -6,6 +6,7 @@
 
 #include "platform/dataset/TableFile.h"
 #include "platform/dataset/Value.h"
+#include "platform/picture/DrawingHelperPath.h"
 #include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
@@ -52,22 +53,53 @@ TEST_F(Pictures, APictogramCostlyToDrawFailsTheSheetNamingIt)
     std::filesystem::copy(testsupport::resourceDir() / "pictures", pictures);
     for (const char* fixture : {"huge-embedded-png.svg", "gzip-use.svg"}) {
         SCOPED_TRACE(fixture);
-        std::filesystem::copy_file(testsupport::sourceDir() / "platform/picture/tests/data" /
-                                       fixture,
-                                   pictures / "ghs02-flame-red.svg",
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(
+            testsupport::sourceDir() / "platform/picture/tests/data" / fixture,
+            pictures / "ghs02-flame-red.svg", std::filesystem::copy_options::overwrite_existing);
         const auto [code, output] = runOnCopy("--resources " + quoted(m_dir / "program") +
                                               " --document sdb --locale de-DE --product NC-1001");
         EXPECT_EQ(code, 1) << output;
         EXPECT_THAT(output,
                     HasSubstr("GHS02 pictogram (picture 20604) cannot be drawn: picture 20604: " +
                               (pictures / "ghs02-flame-red.svg").string() +
-                              ": not drawn within 768 MB of memory and 5 seconds: it takes more "
-                              "memory"));
+                              ": not drawn within 768 MB of memory and 5 seconds of processor "
+                              "time: it takes more memory"));
         EXPECT_FALSE(std::filesystem::exists(m_dir / "out") &&
                      !std::filesystem::is_empty(m_dir / "out"))
             << output;
     }
+}
+
+// The program finds its drawing helper where the install puts it, libexec/taviro beside its bin
+// folder. A copy without it names what to install where, rather than taking the build tree's
+// helper, which may be of another version, or failing on a build path.
+TEST_F(Pictures, AProgramFindsItsDrawingHelperWhereTheInstallPutsIt)
+{
+    const std::filesystem::path bin = m_dir / "installed" / "bin";
+    const std::filesystem::path libexec = m_dir / "installed" / "libexec" / "taviro";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(libexec);
+    const std::filesystem::path program = bin / "taviro-print";
+    std::error_code linked;
+    std::filesystem::create_hard_link(testsupport::printProgram(), program, linked);
+    if (linked)
+        std::filesystem::copy_file(testsupport::printProgram(), program);
+    const std::string arguments = "--document sdb --locale de-DE --product NC-1001";
+
+    const auto [missingCode, missing] = runOnCopy(arguments, program);
+    EXPECT_EQ(missingCode, 1) << missing;
+    EXPECT_THAT(missing, HasSubstr(": not drawn: the drawing helper " +
+                                   (libexec / "taviro-drawing").string() +
+                                   " is missing: install it there with the program (cmake "
+                                   "--install does) or beside the program as " +
+                                   (bin / "taviro-drawing").string()));
+
+    std::filesystem::copy_file(kBuiltDrawingHelper, libexec / "taviro-drawing");
+    const auto [code, output] = runOnCopy(arguments, program);
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_TRUE(
+        std::filesystem::exists(m_dir / "out" / "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"))
+        << output;
 }
 
 // The delivery names a pictogram "GHS99" beside GHS02 for acetone in German: the label would
@@ -100,8 +132,8 @@ TEST_F(Pictures, APictogramCodeThatNamesNoneIsNamedPerProductAndDocument)
 
     for (const char* document : {"ET", "sdb"}) {
         SCOPED_TRACE(document);
-        const auto [code, output] = runOnCopy(std::string("--document ") + document +
-                                              " --locale de-DE --product NC-1001");
+        const auto [code, output] =
+            runOnCopy(std::string("--document ") + document + " --locale de-DE --product NC-1001");
         EXPECT_EQ(code, 1) << output;
         EXPECT_THAT(output, HasSubstr("\"GHS99\" names no GHS pictogram"));
         EXPECT_THAT(output, HasSubstr("NC-1001 (de-DE)"));

@@ -28,10 +28,11 @@ inline const std::filesystem::path& runtimeFolder()
 // code and what it wrote to standard output and standard error. `environment` holds assignments
 // for the program's environment ("FONTCONFIG_FILE='...' "), quoted for the shell, or nothing.
 // Given `standardOutput`, the program writes its standard output there, and the answer holds
-// what it wrote to standard error.
-inline std::pair<int, std::string> runProgram(const std::string& arguments,
-                                              const std::string& environment = {},
-                                              const std::filesystem::path& standardOutput = {})
+// what it wrote to standard error. `program` is the build's, or a copy of it.
+inline std::pair<int, std::string>
+runProgram(const std::string& arguments, const std::string& environment = {},
+           const std::filesystem::path& standardOutput = {},
+           const std::filesystem::path& program = testsupport::printProgram())
 {
     // A file per run: a test may run the program twice at the same time.
     static std::atomic<int> runs = 0;
@@ -39,8 +40,8 @@ inline std::pair<int, std::string> runProgram(const std::string& arguments,
         std::filesystem::temp_directory_path() /
         ("taviro-print-out-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
     const std::string command =
-        "XDG_RUNTIME_DIR='" + runtimeFolder().string() + "' " + environment +
-        testsupport::printProgram().string() + " " + arguments +
+        "XDG_RUNTIME_DIR='" + runtimeFolder().string() + "' " + environment + program.string() +
+        " " + arguments +
         (standardOutput.empty() ? " >" + outFile + " 2>&1"
                                 : " 2>" + outFile + " >'" + standardOutput.string() + "'");
     const int status = std::system(command.c_str());

@@ -1,24 +1,31 @@
 // taviro-drawing: loads and draws one program drawing (an SVG on standard input) under a limit
-// of memory, and writes the cairo calls that draw it to standard output (DrawingScript.h). The
-// program runs it for each drawing, kills it at its deadline and never reads the SVG itself.
-// Arguments: the megabytes of memory it may take and the drawing's name for its messages.
+// of memory and processor time, and writes the cairo calls that draw it to standard output
+// (DrawingScript.h). The program runs it for each drawing and never reads the SVG itself; it
+// ends when the program ends. Arguments: see DrawingHelperArgument (DrawingBound.h).
+#include "platform/picture/helper/PixelWords.h"
 #include "platform/picture/internal/DrawingBound.h"
 #include "platform/picture/internal/DrawingScript.h"
 #include "platform/picture/internal/SvgDocument.h"
 
 #include <cairo-script.h>
 
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #if defined(TAVIRO_LEAK_CHECKER)
@@ -110,6 +117,44 @@ void limitMemory(std::uint64_t megabytes)
 #endif
 }
 
+// Ends with the program that started it: the kernel kills it when that program ends. Started
+// for a program that had already ended (its parent is another by now), it ends at once.
+void endWithProgram(pid_t program)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != program)
+        _exit(platform::internal::kDrawingOrphaned);
+}
+
+// Bounds its own time: a timer of the processor time of all its threads raises SIGXCPU at the
+// bound, the system's limit in whole seconds stands behind it and kills, and SIGALRM ends it a
+// little after the program's backstop on the clock. Each ends it as its default does, whatever
+// the program that started it had set.
+void limitTime(std::chrono::milliseconds time, std::chrono::milliseconds clock)
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGXCPU);
+    sigaddset(&signals, SIGALRM);
+    sigprocmask(SIG_UNBLOCK, &signals, nullptr);
+    std::signal(SIGXCPU, SIG_DFL);
+    std::signal(SIGALRM, SIG_DFL);
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGXCPU;
+    timer_t timer{};
+    if (timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &timer) == 0) {
+        itimerspec at{};
+        at.it_value.tv_sec = static_cast<time_t>(time.count() / 1000);
+        at.it_value.tv_nsec = static_cast<long>(time.count() % 1000) * 1000000;
+        timer_settime(timer, 0, &at, nullptr);
+    }
+    const auto seconds = static_cast<rlim_t>(time.count() / 1000 + 2);
+    const rlimit processor{seconds, seconds + 1};
+    setrlimit(RLIMIT_CPU, &processor);
+    alarm(static_cast<unsigned>(clock.count() / 1000 + 2));
+}
+
 cairo_status_t appendToScript(void* closure, const unsigned char* data, unsigned int length)
 {
     auto* script = static_cast<std::string*>(closure);
@@ -175,24 +220,50 @@ void drawTrial(const DrawingScript& drawing, std::string_view name)
         refuse(std::string(name) + ": not drawn: " + cairo_status_to_string(status));
 }
 
+// A positive whole number of the arguments, or nothing.
+template <class Number> std::optional<Number> positive(std::string_view text)
+{
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value <= 0)
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::uint64_t megabytes = 0;
-    const std::string_view limit = argc == 3 ? argv[1] : "";
-    if (std::from_chars(limit.data(), limit.data() + limit.size(), megabytes).ec != std::errc() ||
-        megabytes == 0) {
-        std::fputs("usage: taviro-drawing <megabytes> <name> < drawing.svg\n", stderr);
+    using namespace platform::internal;
+    const auto argument = [argc, argv](int index) {
+        return argc == kDrawingHelperArguments ? std::string_view(argv[index]) : std::string_view();
+    };
+    const auto megabytes = positive<std::uint64_t>(argument(kMegabytesArgument));
+    const auto time = positive<std::int64_t>(argument(kTimeArgument));
+    const auto clock = positive<std::int64_t>(argument(kClockArgument));
+    const auto program = positive<pid_t>(argument(kParentArgument));
+    if (!megabytes || !time || !clock || !program) {
+        std::fputs("usage: taviro-drawing <megabytes> <processor milliseconds> <clock "
+                   "milliseconds> <program's process id> <name> < drawing.svg\n",
+                   stderr);
         return 2;
     }
-    limitMemory(megabytes);
-    const std::string_view name = argv[2];
+    endWithProgram(*program);
+    limitTime(std::chrono::milliseconds(*time), std::chrono::milliseconds(*clock));
+    limitMemory(*megabytes);
+    const std::string name(argument(kNameArgument));
     const std::string svg((std::istreambuf_iterator<char>(std::cin)),
                           std::istreambuf_iterator<char>());
-    const DrawingScript drawing = drawSvg(svg, name);
+    DrawingScript drawing = drawSvg(svg, name);
+    auto readable = readablePixelWords(drawing.script);
+    if (!readable)
+        refuse(name + ": not drawn: the pictures in its drawing calls cannot be read back");
+    if (readable->size() > kMaxDrawingScriptBytes)
+        refuse(name + ": not drawn: its drawing calls take more than " +
+               std::to_string(kMaxDrawingScriptBytes >> 20) + " MB");
+    drawing.script = std::move(*readable);
     drawTrial(drawing, name);
     if (g_outOfMemory.load(std::memory_order_relaxed))
-        finish(platform::internal::kDrawingOverMemory, {});
-    finish(0, platform::internal::encodeDrawingScript(drawing));
+        finish(kDrawingOverMemory, {});
+    finish(0, encodeDrawingScript(drawing));
 }

@@ -24,13 +24,18 @@ inline constexpr double kDrawingPixels = 1024;
 // The scale of the script's calls to the drawing's size.
 double drawingScale(const DrawingScript& drawing);
 
-// "<width> <height>\n" and the script: what the helper writes and the program reads.
+// What the helper writes and the program reads: the line "%taviro-drawing <version> <width>
+// <height> <length of the script>", then the script, as cairo's script writer begins it (or
+// nothing, for a drawing of nothing). The version changes with what the helper writes.
 std::string encodeDrawingScript(const DrawingScript& drawing);
-// Fails naming the drawing where the size line is missing or no size of at least a pixel.
-Result<DrawingScript> decodeDrawingScript(std::string_view bytes, std::string_view name);
+// The program replays only an answer of that form whole: anything else (another program, a
+// helper of another version, an answer cut short) would be fed to cairo's script interpreter,
+// which does not survive every script. Fails saying what is wrong with the answer.
+Result<DrawingScript> decodeDrawingScript(std::string_view bytes);
 
 // The script replayed into a recording surface of the drawing's size, scaled back from
-// drawingScale: the drawing's calls, kept as vectors for a PDF. Fails naming the drawing where cairo cannot replay it.
+// drawingScale: the drawing's calls, kept as vectors for a PDF. Fails naming the drawing where
+// cairo cannot replay it.
 Result<CairoSurface> replayDrawingScript(const DrawingScript& drawing, std::string_view name);
 
 } // namespace platform::internal

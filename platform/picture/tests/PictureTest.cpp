@@ -6,6 +6,7 @@
 #include "platform/pdf/tests/CairoStringSink.h"
 #include "platform/picture/Base64.h"
 #include "platform/picture/internal/DrawingBound.h"
+#include "platform/picture/internal/SvgDocument.h"
 
 #include "platform/canvas/ImageSurface.h"
 #include "platform/canvas/internal/CairoCanvasFactory.h"
@@ -23,6 +24,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <vector>
@@ -304,7 +306,7 @@ TEST(Picture, OutsideDataTakesRasterPicturesOnly)
     auto pictogram = Picture::fromBytes(circle, "pictogram.svg");
     ASSERT_FALSE(pictogram.ok());
     EXPECT_TRUE(pictogram.error().starts_with("pictogram.svg: not drawn within 768 MB of memory "
-                                              "and 5 seconds: "))
+                                              "and 5 seconds of processor time: "))
         << pictogram.error();
     EXPECT_TRUE(Picture::fromFile(dataFile("logo.bmp"), platform::PictureKinds::Raster).ok());
 }
@@ -633,23 +635,27 @@ TEST(Picture, ACostlyDrawingIsRefusedByNameWithinItsBound)
         auto picture = Picture::fromBytes(bytes, name);
         ASSERT_FALSE(picture.ok());
         EXPECT_EQ(picture.error(), std::string(name) +
-                                       ": not drawn within 768 MB of memory and 5 seconds: it "
-                                       "takes more memory");
+                                       ": not drawn within 768 MB of memory and 5 seconds of "
+                                       "processor time: it takes more memory");
     }
     // Nested <use> elements drawing 10^8 rectangles take long, as does noise of 100000 octaves;
-    // the deadline stops them.
-    auto nested = platform::internal::drawBounded(readData("nested-use.svg"), "nested-use.svg",
-                                                  {std::chrono::milliseconds(300), 768});
+    // the bound of processor time stops them, however busy the machine (the clock far above).
+    auto nested = platform::internal::drawBounded(
+        readData("nested-use.svg"), "nested-use.svg",
+        {std::chrono::milliseconds(300), 768, std::chrono::minutes(10)});
     ASSERT_FALSE(nested.ok());
-    EXPECT_EQ(nested.error(),
-              "nested-use.svg: not drawn within 768 MB of memory and 0.3 seconds: it takes longer");
+    EXPECT_EQ(
+        nested.error(),
+        "nested-use.svg: not drawn within 768 MB of memory and 0.3 seconds of processor time: "
+        "it takes longer");
     auto noise = platform::internal::drawBounded(
         svgOf(R"(<filter id="t"><feTurbulence baseFrequency="0.05" numOctaves="100000"/>)"
               R"svg(</filter><rect width="10" height="10" filter="url(#t)"/>)svg"),
-        "noise.svg", {std::chrono::milliseconds(300), 768});
+        "noise.svg", {std::chrono::milliseconds(300), 768, std::chrono::minutes(10)});
     ASSERT_FALSE(noise.ok());
     EXPECT_EQ(noise.error(),
-              "noise.svg: not drawn within 768 MB of memory and 0.3 seconds: it takes longer");
+              "noise.svg: not drawn within 768 MB of memory and 0.3 seconds of processor time: it "
+              "takes longer");
 
     // Pictures within the bound are drawn as before; a file is never loaded from an SVG read
     // from memory, and "data:" in a text is no reference.
@@ -684,6 +690,75 @@ TEST(Picture, ACostlyDrawingIsRefusedByNameWithinItsBound)
     ASSERT_TRUE(declaring.ok()) << declaring.error();
     page->canvas().drawPicture(*declaring, {0, 0, 20, 20}, RasterOp::Copy);
     EXPECT_EQ(page->pixel(10, 10), kRed);
+}
+
+// What the renderer draws of an SVG into pixels of the given size, as the page shows it.
+std::vector<Rgb> drawnDirectly(std::string_view svg, int width, int height)
+{
+    auto handle = platform::internal::openSvg(svg, "direct.svg");
+    EXPECT_TRUE(handle.ok()) << handle.error();
+    platform::CairoSurface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    platform::CairoContext cr(cairo_create(image.get()));
+    cairo_set_source_rgb(cr.get(), 0, 1, 0);
+    cairo_paint(cr.get());
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    if (handle.ok())
+        rsvg_handle_render_document(handle->get(), cr.get(), &viewport, nullptr);
+    cairo_surface_flush(image.get());
+    std::vector<Rgb> pixels;
+    const unsigned char* data = cairo_image_surface_get_data(image.get());
+    const int stride = cairo_image_surface_get_stride(image.get());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t word = 0;
+            std::memcpy(&word, data + y * stride + x * 4, sizeof word);
+            pixels.push_back({static_cast<std::uint8_t>(word >> 16),
+                              static_cast<std::uint8_t>(word >> 8),
+                              static_cast<std::uint8_t>(word)});
+        }
+    }
+    return pixels;
+}
+
+// Pictures inside a program drawing, a PNG it embeds and a filter's result, reach the page in the
+// colours the renderer draws: read back from the helper's calls, their pixels came with the bytes
+// of each turned round, red and green gone and magenta cyan, blue alone unchanged.
+TEST(Picture, RasterContentOfADrawingKeepsItsColours)
+{
+    constexpr Rgb kMagenta{255, 0, 255};
+    // 8 x 8 pixels with alpha: red, green / blue, magenta quarters.
+    std::string rows;
+    for (int y = 0; y < 8; ++y) {
+        rows += '\0';
+        for (int x = 0; x < 8; ++x) {
+            const Rgb c = y < 4 ? (x < 4 ? kRed : kGreen) : (x < 4 ? kBlue : kMagenta);
+            rows += {static_cast<char>(c.red), static_cast<char>(c.green),
+                     static_cast<char>(c.blue), '\xFF'};
+        }
+    }
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="60"><image width="40")"
+        R"( height="40" preserveAspectRatio="none" href=")" +
+        dataUrl("image/png", png(8, 8, '\x06', '\0', zlibOf(rows))) +
+        R"("/><filter id="f" x="0" y="0" width="1" height="1"><feFlood flood-color="#f00"/>)"
+        R"svg(</filter><rect y="40" width="40" height="20" filter="url(#f)"/></svg>)svg";
+    auto picture = Picture::fromBytes(svg, "patches.svg");
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    auto page = greenPage(40, 60);
+    page->canvas().drawPicture(*picture, {0, 0, 40, 60}, RasterOp::Copy);
+    const std::vector<Rgb> direct = drawnDirectly(svg, 40, 60);
+
+    struct Case {
+        int x, y;
+        Rgb colour;
+    };
+    constexpr Case kCases[] = {
+        {10, 10, kRed}, {30, 10, kGreen}, {10, 30, kBlue}, {30, 30, kMagenta}, {20, 50, kRed}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_EQ(direct[static_cast<std::size_t>(c.y * 40 + c.x)], c.colour);
+        EXPECT_EQ(page->pixel(c.x, c.y), c.colour);
+    }
 }
 
 // Data cut off anywhere, as from a broken delivery or a shortened product record, is refused
