@@ -1,8 +1,7 @@
 #include "platform/picture/internal/DrawingBound.h"
 
 #include "platform/picture/DrawingHelperPath.h"
-
-#include <openssl/evp.h>
+#include "platform/text/Digest.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -43,14 +42,6 @@ struct CacheKey {
     std::int64_t clock = 0;
     auto operator<=>(const CacheKey&) const = default;
 };
-
-Digest digestOf(std::string_view bytes)
-{
-    Digest digest{};
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr);
-    return digest;
-}
 
 // A file descriptor closed when it goes.
 class Descriptor {
@@ -317,7 +308,7 @@ Result<DrawingScript> drawBounded(std::string_view svg, std::string_view name,
     using Answer = std::shared_future<Result<DrawingScript>>;
     static std::mutex mutex;
     static std::map<CacheKey, Answer> answers;
-    const CacheKey key{digestOf(svg), std::string(name), bound.time.count(), bound.megabytes,
+    const CacheKey key{platform::sha256(svg), std::string(name), bound.time.count(), bound.megabytes,
                        bound.clock.count()};
     std::promise<Result<DrawingScript>> promise;
     Answer earlier;

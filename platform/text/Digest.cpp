@@ -26,11 +26,17 @@ std::string digestHex(std::string_view text)
     return hex;
 }
 
+std::array<unsigned char, 32> sha256(std::string_view bytes)
+{
+    std::array<unsigned char, 32> digest{};
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr);
+    return digest;
+}
+
 std::string sha256Hex64(std::string_view text)
 {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_sha256(), nullptr);
+    const std::array<unsigned char, 32> digest = sha256(text);
     std::string hex;
     for (std::size_t i = 0; i < 8; ++i) {
         hex += kLowerHexDigits[digest[i] >> 4];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@ namespace platform {
 // same on every run and machine, so that it can name a file for a text. Not for secrets, and not
 // where two texts must not be made to meet: a pair with one digest is easily made.
 std::string digestHex(std::string_view text);
+
+// The SHA-256 digest of the bytes of `bytes`.
+std::array<unsigned char, 32> sha256(std::string_view bytes);
 
 // The first 64 bits of the SHA-256 digest of the bytes of `text`, as sixteen lower-case
 // hexadecimal digits: the same on every run and machine. Two texts with one such code are found
