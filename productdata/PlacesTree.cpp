@@ -222,7 +222,8 @@ core::Result<std::size_t> PlacesTree::NewPlace(std::size_t AUnter, bool pending)
         view.cancel();
         return core::Error{posted.error()};
     }
-    const std::vector<dataset::Value> werte = view.current().unpacked();
+    // The new row is the table's last; the view's filter may not show it.
+    const std::vector<dataset::Value> werte = view.table().rows().back().values.unpacked();
     if (!pending) {
         if (auto status = saveChange({}); !status)
             return core::Error{status.error()};

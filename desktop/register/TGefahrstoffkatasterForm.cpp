@@ -539,14 +539,17 @@ void TGefahrstoffkatasterForm::Einfuegen()
 {
     if (QWidget* fokus = focusWidget())
         fokus->clearFocus();
+    // The focus goes where the new entry is filled in, so that Escape reaches the window.
     if (&CurrentSource() == m_platz) {
         // The new place waits, as a new row does, until it is posted or cancelled; the edit of
         // the place shown is posted first.
         if (m_platz->post())
             m_ui->PlaetzeFrame->NewPlace(true);
+        m_ui->PlaetzeFrame->PlaetzeTree()->setFocus();
         return;
     }
     (void)CurrentSource().insert();
+    (&CurrentSource() == m_stock ? m_ui->BestandGrid : m_ui->AnweisungGrid)->setFocus();
     summenBerechnen();
 }
 
