@@ -194,6 +194,7 @@ core::Status PlacesTree::nameErlaubt(const std::string& AName) const
 
 core::Result<std::size_t> PlacesTree::NewPlace(std::size_t AUnter, bool pending)
 {
+    m_hinweise.clear();
     if (m_pending && AUnter < m_knoten.size()) {
         // Adding again below a pending place left empty adds beside it, as it goes.
         const std::size_t eltern = m_knoten[*m_pending].eltern;
@@ -324,6 +325,7 @@ core::Status PlacesTree::saveChange(core::Status geaendert)
 
 core::Status PlacesTree::DeletePlace(std::size_t id)
 {
+    m_hinweise.clear();
     if (id == kWurzel || id >= m_knoten.size() || m_knoten[id].entfernt)
         return core::Error{"only a place can be deleted"};
     if (id == m_pending) {
@@ -360,6 +362,7 @@ core::Status PlacesTree::DeletePlace(std::size_t id)
 
 core::Status PlacesTree::RenamePlace(std::size_t id, const std::string& ANeu)
 {
+    m_hinweise.clear();
     if (id == kWurzel || id >= m_knoten.size() || m_knoten[id].entfernt)
         return core::Error{"only a place can be renamed"};
     const std::string alt = m_knoten[id].text;

@@ -179,7 +179,8 @@ protected:
     }
 
     // Types the text into the cell's editor as the user does and closes it with Enter.
-    static void type(TGefahrstoffkatasterForm& form, int row, const char* field, const QString& text)
+    static void type(TGefahrstoffkatasterForm& form, int row, const char* field,
+                     const QString& text)
     {
         auto* grid = form.findChild<QTableView*>(QStringLiteral("BestandGrid"));
         ASSERT_NE(grid, nullptr);
@@ -837,8 +838,12 @@ TEST_F(Gefahrstoffkataster, TwinStockRowsAreKeptAndNamedByTheSaveTheWindowAndThe
                   core::screenMessage(710, {productdata::kStockFile, "4711 / A / 2 kg"}));
     }
     const auto rows = stored(productdata::kStockFile);
-    EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row[0] == "4711" && row[1] == "B"; }), 2);
-    EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row[0] == "4711" && row[1] == "A"; }), 2);
+    for (const char* place : {"A", "B"}) {
+        EXPECT_EQ(std::ranges::count_if(
+                      rows, [&](const auto& row) { return row[0] == "4711" && row[1] == place; }),
+                  2)
+            << place;
+    }
 
     layout::test::MapSettings settings;
     documents::TGefahrstoffkatasterOutput list(&settings, kDelivery, tables());

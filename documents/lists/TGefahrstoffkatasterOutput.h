@@ -30,8 +30,9 @@ namespace documents {
 // than at most, another row of the same product, place and package size). Stock rows are read
 // through productdata::readStockRow, as the register window reads them. The doubts about listed
 // rows (a product not held, a row listed as it stands) are also the note each layout leaves for
-// the viewer (IOutput::GetHint), in the language the program reports in. It can be restricted to chosen places and ordered by product or by place. Its
-// tab-separated export holds one line per place of a product, with the columns the list prints.
+// the viewer (IOutput::GetHint), in the language the program reports in. It can be restricted
+// to chosen places and ordered by product or by place. Its tab-separated export holds one line
+// per place of a product, with the columns the list prints.
 class TGefahrstoffkatasterOutput : public layout::TOutputInstructionsListe {
 public:
     // `lieferung`: the delivery whose master data the list prints; `lokal`: the folder of the
