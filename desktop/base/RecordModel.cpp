@@ -205,8 +205,31 @@ void RecordModel::cancel()
     emit recordChanged();
 }
 
-std::optional<int>
-RecordModel::insert(const std::function<void(dataset::TableView&)>& fill)
+std::optional<int> RecordModel::insertPosted(const std::function<void(dataset::TableView&)>& fill)
+{
+    if (m_view == nullptr || !post())
+        return std::nullopt;
+    m_view->append();
+    if (AfterInsert)
+        AfterInsert(*m_view);
+    fill(*m_view);
+    if (BeforeWriting)
+        BeforeWriting(*m_view);
+    dataset::EditStatus status = m_view->post();
+    if (!status) {
+        m_view->cancel();
+        melden(status);
+        return std::nullopt;
+    }
+    const std::size_t position = m_view->rowPosition();
+    reload();
+    const int zeile = rowFromPosition(position);
+    if (zeile >= 0)
+        gehZu(zeile);
+    return zeile >= 0 ? std::optional<int>(zeile) : std::nullopt;
+}
+
+std::optional<int> RecordModel::insert()
 {
     if (m_view == nullptr || !post())
         return std::nullopt;
@@ -215,8 +238,6 @@ RecordModel::insert(const std::function<void(dataset::TableView&)>& fill)
     m_view->append();
     if (AfterInsert)
         AfterInsert(*m_view);
-    if (fill)
-        fill(*m_view);
     m_inserted = m_view->current();
     m_current = zeile;
     endInsertRows();

@@ -73,8 +73,11 @@ public:
     // tells the grids to close an open cell editor without taking its text (editCancelled).
     void cancel();
     // Posts the pending edit, then starts a new record as the current row, the last one, and
-    // lets AfterInsert and then `fill` fill it; its row. The record is pending until posted.
-    std::optional<int> insert(const std::function<void(platform::dataset::TableView&)>& fill = {});
+    // lets AfterInsert fill it; its row. The record is pending until posted.
+    std::optional<int> insert();
+    // Posts the pending edit, then appends a record, lets AfterInsert and then `fill` fill it,
+    // posts it and makes it current; its row. A refused record is reported and not added.
+    std::optional<int> insertPosted(const std::function<void(platform::dataset::TableView&)>& fill);
     // Deletes the current record, dropping its pending edit; a new record is dropped.
     void loeschen();
     // Runs on a new record before it is posted; the view is in its insert state.
