@@ -192,8 +192,17 @@ core::Status PlacesTree::nameErlaubt(const std::string& AName) const
     return {};
 }
 
-core::Result<std::size_t> PlacesTree::NewPlace(std::size_t AUnter)
+core::Result<std::size_t> PlacesTree::NewPlace(std::size_t AUnter, bool pending)
 {
+    m_hinweise.clear();
+    if (m_pending && AUnter < m_knoten.size()) {
+        // Adding again below a pending place left empty adds beside it, as it goes.
+        const std::size_t eltern = m_knoten[*m_pending].eltern;
+        const bool darunter = AUnter == *m_pending;
+        settlePendingPlace();
+        if (darunter && m_knoten[AUnter].entfernt)
+            AUnter = eltern;
+    }
     if (AUnter >= m_knoten.size() || m_knoten[AUnter].entfernt)
         return core::Error{"no place is selected"};
     if (auto status = nameErlaubt(NeuerKnoten); !status)
@@ -214,31 +223,116 @@ core::Result<std::size_t> PlacesTree::NewPlace(std::size_t AUnter)
         view.cancel();
         return core::Error{posted.error()};
     }
-    if (auto status = saveChange({}); !status)
-        return core::Error{status.error()};
+    // The new row is the table's last; the view's filter may not show it.
+    const std::vector<dataset::Value> werte = view.table().rows().back().values.unpacked();
+    if (!pending) {
+        if (auto status = saveChange({}); !status)
+            return core::Error{status.error()};
+    }
     m_knoten.push_back(newNode(NeuerKnoten, AUnter));
     const std::size_t id = m_knoten.size() - 1;
     kindEinsortieren(AUnter, id);
     SelektionLeeren();
     m_knoten[id].selektiert = true;
+    if (pending) {
+        m_pending = id;
+        m_pendingValues = werte;
+    }
     return id;
+}
+
+std::optional<std::size_t> PlacesTree::pendingRow() const
+{
+    auto platz = m_module.PlatzTabelle();
+    if (!m_pending || !platz)
+        return std::nullopt;
+    const dataset::Table& table = (*platz)->table();
+    const auto field = table.findField("Platz");
+    for (std::size_t i = 0; i < table.rows().size() && field; ++i) {
+        const dataset::Row& zeile = table.rows()[i];
+        if (zeile.state == dataset::RowState::Inserted &&
+            dataset::toText(zeile.values[*field]) == m_knoten[*m_pending].text)
+            return i;
+    }
+    return std::nullopt;
+}
+
+bool PlacesTree::pendingPlaceFilled() const
+{
+    const std::optional<std::size_t> row = pendingRow();
+    if (!row)
+        return false;
+    auto platz = m_module.PlatzTabelle();
+    if ((*platz)->table().rows()[*row].values.unpacked() != m_pendingValues)
+        return true;
+    // Stock or instructions kept at it are the user's too.
+    const std::string& name = m_knoten[*m_pending].text;
+    for (auto tabelle : {m_module.BestandTabelle(), m_module.AnweisungTabelle()}) {
+        if (!tabelle)
+            continue;
+        const dataset::Table& table = (*tabelle)->table();
+        const auto field = table.findField("Platz");
+        for (const dataset::Row& zeile : table.rows()) {
+            if (field && zeile.visible() && dataset::toText(zeile.values[*field]) == name)
+                return true;
+        }
+    }
+    return false;
+}
+
+void PlacesTree::dropPendingPlace()
+{
+    if (!m_pending)
+        return;
+    if (const std::optional<std::size_t> row = pendingRow()) {
+        auto platz = m_module.PlatzTabelle();
+        (*platz)->table().deleteRow(*row);
+    }
+    const std::size_t id = *m_pending;
+    m_pending.reset();
+    const std::size_t eltern = m_knoten[id].eltern;
+    auto& siblings = m_knoten[eltern].kinder;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
+    m_knoten[id].entfernt = true;
+    SelektionLeeren();
+    m_knoten[eltern].selektiert = true;
+}
+
+void PlacesTree::settlePendingPlace()
+{
+    if (!m_pending)
+        return;
+    if (pendingPlaceFilled())
+        m_pending.reset();
+    else
+        dropPendingPlace();
 }
 
 core::Status PlacesTree::saveChange(core::Status geaendert)
 {
     // A change that failed half-way, or could not be written, leaves the tables as they are in
     // their files, so that no later write takes half of it along.
+    m_hinweise.clear();
     if (geaendert)
-        geaendert = m_module.Speichern();
-    if (!geaendert)
+        geaendert = m_module.Speichern(&m_hinweise);
+    if (!geaendert) {
         m_module.Verwerfen();
+        // The pending place's row went with the rest.
+        dropPendingPlace();
+    }
     return geaendert;
 }
 
 core::Status PlacesTree::DeletePlace(std::size_t id)
 {
+    m_hinweise.clear();
     if (id == kWurzel || id >= m_knoten.size() || m_knoten[id].entfernt)
         return core::Error{"only a place can be deleted"};
+    if (id == m_pending) {
+        dropPendingPlace();
+        return {};
+    }
+    settlePendingPlace();
     const std::string name = m_knoten[id].text;
     const std::size_t eltern = m_knoten[id].eltern;
     const std::string neuerEltern = eltern == kWurzel ? std::string() : m_knoten[eltern].text;
@@ -268,6 +362,7 @@ core::Status PlacesTree::DeletePlace(std::size_t id)
 
 core::Status PlacesTree::RenamePlace(std::size_t id, const std::string& ANeu)
 {
+    m_hinweise.clear();
     if (id == kWurzel || id >= m_knoten.size() || m_knoten[id].entfernt)
         return core::Error{"only a place can be renamed"};
     const std::string alt = m_knoten[id].text;
@@ -275,6 +370,11 @@ core::Status PlacesTree::RenamePlace(std::size_t id, const std::string& ANeu)
         return {};
     if (auto status = nameErlaubt(ANeu); !status)
         return status;
+    // A new name fills the pending place in: it is written with the rename.
+    if (id == m_pending)
+        m_pending.reset();
+    else
+        settlePendingPlace();
     auto platz = m_module.PlatzTabelle();
     auto stock = m_module.BestandTabelle();
     auto instruction = m_module.AnweisungTabelle();

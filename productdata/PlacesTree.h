@@ -2,7 +2,10 @@
 
 #include "core/Result.h"
 
+#include "platform/dataset/Value.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +18,9 @@ class TPlaetzeModule;
 // address's short name (the root is not a place), below it every place without a parent, below
 // each place the places that name it as their parent, each level sorted by name. The window of
 // the tree (the desktop's TPlaetzeFrame) shows it; the register and its options read the
-// selection. Every edit is written to the table files at once.
+// selection. Every edit is written to the table files at once, except a new place left pending:
+// that one is written with the next edit once it holds something of the user's, and is dropped
+// unwritten when it is cancelled or the next edit finds it as it was added.
 //
 // Names identify places, so the tree refuses what would make them ambiguous or circular: an
 // empty name, a name another place has (which also refuses renaming a place after one of its
@@ -54,21 +59,41 @@ public:
 
     // The name a new place gets.
     std::string NeuerKnoten;
-    // Adds a place named NeuerKnoten below the node and selects it alone; its id.
-    core::Result<std::size_t> NewPlace(std::size_t AUnter);
+    // Adds a place named NeuerKnoten below the node and selects it alone; its id. It is written
+    // at once, or with `pending` held in the table unwritten as the pending place (below).
+    core::Result<std::size_t> NewPlace(std::size_t AUnter, bool pending = false);
     // Deletes the place with its stock and instruction rows; its sub-places move up to its parent.
     core::Status DeletePlace(std::size_t id);
     // Renames the place, its children's parent name and its stock and instruction rows.
     core::Status RenamePlace(std::size_t id, const std::string& ANeu);
 
+    // The new place not yet posted; none without one. Renaming it fills it in and writes it.
+    std::optional<std::size_t> pendingPlace() const { return m_pending; }
+    // Whether the pending place holds something of the user's: its row more than NewPlace gave it
+    // (a description), or stock or instructions at it.
+    bool pendingPlaceFilled() const;
+    // Posts the pending place: when filled in, it is no longer pending and the next write of the
+    // tables takes it along; else it is dropped. Another edit of the tree does this first.
+    void settlePendingPlace();
+    // Takes the pending place out of the table unwritten and selects its parent alone.
+    void dropPendingPlace();
+    // What the last edit's write had to tell though it wrote (TPlaetzeModule::Speichern): rows
+    // another user changed as well, stock rows now twinned; empty when nothing.
+    const std::string& Hinweise() const { return m_hinweise; }
+
 private:
     core::Status nameErlaubt(const std::string& AName) const;
+    // The position of the pending place's row in the places table; none when it is gone.
+    std::optional<std::size_t> pendingRow() const;
     // Writes the edit when `geaendert` says it succeeded; else, or when the write fails, drops it.
     core::Status saveChange(core::Status geaendert);
     void kindEinsortieren(std::size_t eltern, std::size_t kind);
 
     TPlaetzeModule& m_module;
     std::vector<Knoten> m_knoten;
+    std::optional<std::size_t> m_pending;
+    std::string m_hinweise;
+    std::vector<platform::dataset::Value> m_pendingValues; // its row as NewPlace made it
 };
 
 } // namespace productdata

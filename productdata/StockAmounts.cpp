@@ -26,6 +26,7 @@ constexpr int kPhraseUnknownPlace = 841;    // "%s holds no such place"
 constexpr int kPhraseNoUnit = 855;          // "no unit is given"
 constexpr int kPhraseUnitNotSummed = 864;   // "the unit \"%s\" is none the register sums (%s)"
 constexpr int kPhraseAverageAboveMax = 877; // "the average number of containers %s is above ..."
+constexpr int kPhraseTwin = 707;            // "another row has the same product, place and ..."
 
 constexpr StockUnit kStockUnits[] = {
     {"g", StockSum::Mass, 1},    {"kg", StockSum::Mass, 1000},  {"t", StockSum::Mass, 1000000},
@@ -106,9 +107,48 @@ std::set<std::string> placeNames(const platform::dataset::Table& places)
     return names;
 }
 
+std::string stockTwinKey(const platform::dataset::Table& stock,
+                         const platform::dataset::RowValues& row)
+{
+    std::string key;
+    for (std::string_view field : {"Kennung", "Platz", "Groesse", "GroesseEinheit"})
+        key += textIn(stock, row, field) + '\x1f';
+    return key;
+}
+
+std::string stockTwinText(const platform::dataset::Table& stock,
+                          const platform::dataset::RowValues& row)
+{
+    const std::optional<double> size = numberIn(stock, row, "Groesse");
+    return textIn(stock, row, "Kennung") + " / " + textIn(stock, row, "Platz") + " / " +
+           (size ? storedNumber(*size) : std::string()) + " " +
+           textIn(stock, row, "GroesseEinheit");
+}
+
+StockTwins::StockTwins(const platform::dataset::Table& stock)
+    : m_table(&stock), m_version(stock.version())
+{
+    for (const platform::dataset::Row& row : stock.rows()) {
+        if (row.visible())
+            ++m_counts[stockTwinKey(stock, row.values)];
+    }
+}
+
+bool StockTwins::isFor(const platform::dataset::Table& stock) const
+{
+    return m_table == &stock && m_version == stock.version();
+}
+
+bool StockTwins::twinned(const platform::dataset::RowValues& row) const
+{
+    const auto it = m_counts.find(stockTwinKey(*m_table, row));
+    return it != m_counts.end() && it->second > 1;
+}
+
 std::vector<std::string> stockRowDoubts(const platform::dataset::Table& stock,
                                         const platform::dataset::RowValues& row,
-                                        const std::set<std::string>* places)
+                                        const std::set<std::string>* places,
+                                        const StockTwins* twins)
 {
     std::vector<std::string> doubts;
     const std::string place = textIn(stock, row, "Platz");
@@ -130,6 +170,10 @@ std::vector<std::string> stockRowDoubts(const platform::dataset::Table& stock,
         doubts.push_back(
             core::screenMessage(kPhraseAverageAboveMax,
                                 {storedNumber(*amounts.average), storedNumber(*amounts.maximum)}));
+    if (twins != nullptr && twins->twinned(row))
+        doubts.push_back(core::screenMessage(
+            kPhraseTwin, {amounts.size ? storedNumber(*amounts.size) : std::string(),
+                          textIn(stock, row, "GroesseEinheit")}));
     return doubts;
 }
 
@@ -140,7 +184,7 @@ std::string StockRowReading::note() const
 
 StockRowReading readStockRow(const platform::dataset::Table& stock,
                              const platform::dataset::RowValues& row,
-                             const std::set<std::string>* places)
+                             const std::set<std::string>* places, const StockTwins* twins)
 {
     StockRowReading reading;
     reading.amounts = stockAmountsOf(stock, row);
@@ -150,7 +194,7 @@ StockRowReading readStockRow(const platform::dataset::Table& stock,
     reading.refusal = textIn(stock, row, "Kennung").empty() ? core::screenMessage(kPhraseNoProduct)
                                                             : stockRowRefusal(reading.amounts);
     if (reading.listed())
-        reading.doubts = stockRowDoubts(stock, row, places);
+        reading.doubts = stockRowDoubts(stock, row, places, twins);
     return reading;
 }
 

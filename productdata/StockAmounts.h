@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::dataset {
@@ -69,16 +70,41 @@ const StockUnit* findStockUnit(std::string_view text);
 // The name of every place of the places table ("Platz"), whatever a view of it shows.
 std::set<std::string> placeNames(const platform::dataset::Table& places);
 
+// The stock rows that give the same product, place and package size (size and unit) as another
+// row of the table: twins, as two users each adding the same stock make, which the register
+// would list and count twice. Counted over the rows the table stores, once: a caller keeps it
+// while the table's version stays (isFor).
+class StockTwins {
+public:
+    explicit StockTwins(const platform::dataset::Table& stock);
+    bool isFor(const platform::dataset::Table& stock) const;
+    // Whether the table stores at least two rows of this row's product, place and package size.
+    bool twinned(const platform::dataset::RowValues& row) const;
+
+private:
+    const platform::dataset::Table* m_table;
+    std::uint64_t m_version;
+    std::unordered_map<std::string, std::size_t> m_counts;
+};
+
+// What makes stock rows twins: their product, place, size and unit.
+std::string stockTwinKey(const platform::dataset::Table& stock,
+                         const platform::dataset::RowValues& row);
+// The same as the register names a row to the user: "product / place / size unit".
+std::string stockTwinText(const platform::dataset::Table& stock,
+                          const platform::dataset::RowValues& row);
+
 // What is implausible about a row of the stock table that gives amounts (stockRowRefusal finds
 // nothing): a place that is empty or none of `places` (a typo such as "Regal Z"; not judged
 // without `places`, when the places table cannot be read), a unit that is empty or none the
-// register sums (findStockUnit), an average number of containers above the maximum. One reason
-// each, naming the value the row does not show beside it; none for a plausible row. Such a row
-// is still listed and counted as it stands: it is the user's stock, and only the user can say
-// what was meant.
+// register sums (findStockUnit), an average number of containers above the maximum, a twin of
+// another row (StockTwins; not judged without `twins`). One reason each, naming the value the
+// row does not show beside it; none for a plausible row. Such a row is still listed and counted
+// as it stands: it is the user's stock, and only the user can say what was meant.
 std::vector<std::string> stockRowDoubts(const platform::dataset::Table& stock,
                                         const platform::dataset::RowValues& row,
-                                        const std::set<std::string>* places);
+                                        const std::set<std::string>* places,
+                                        const StockTwins* twins = nullptr);
 
 // How the register reads one row of the stock table. The register list, the register window and
 // the window's totals read every stock row through readStockRow, so that they list, mark and count
@@ -100,9 +126,11 @@ struct StockRowReading {
     std::string note() const;
 };
 
-// The register's reading of a row of the stock table. `places` as for stockRowDoubts.
+// The register's reading of a row of the stock table. `places` and `twins` as for
+// stockRowDoubts.
 StockRowReading readStockRow(const platform::dataset::Table& stock,
                              const platform::dataset::RowValues& row,
-                             const std::set<std::string>* places);
+                             const std::set<std::string>* places,
+                             const StockTwins* twins = nullptr);
 
 } // namespace productdata

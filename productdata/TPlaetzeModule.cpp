@@ -10,8 +10,11 @@
 #include "platform/dataset/TableFile.h"
 #include "platform/dataset/TableView.h"
 #include "platform/file/FileStamp.h"
+#include "productdata/StockAmounts.h"
 #include "productdata/TDatasetUpgrader.h"
 #include "productdata/TableReadWarnings.h"
+
+#include <set>
 
 namespace productdata {
 
@@ -23,6 +26,30 @@ namespace {
 // "%s was changed by someone else since you opened it. Your changes to these rows were not
 // saved, so as not to overwrite theirs: %s"
 constexpr int kPhraseChangedElsewhere = 885;
+// "%s holds more than one row for the same product, place and package size; each is kept ...: %s"
+constexpr int kPhraseTwinRows = 710;
+
+// The stock rows of `written` that have a twin there and were added or changed in `mine`, as
+// the register names them, each once: "product / place / size unit; ...".
+std::string twinsOfChanges(const dataset::Table& mine, const dataset::Table& written)
+{
+    std::set<std::string> changed;
+    for (const dataset::Row& row : mine.rows()) {
+        if (row.state == dataset::RowState::Inserted || row.state == dataset::RowState::Modified)
+            changed.insert(stockTwinKey(mine, row.values));
+    }
+    if (changed.empty())
+        return {};
+    const StockTwins twins(written);
+    std::string named;
+    for (const dataset::Row& row : written.rows()) {
+        if (!row.visible() || !twins.twinned(row.values) ||
+            changed.erase(stockTwinKey(written, row.values)) == 0)
+            continue;
+        named += (named.empty() ? "" : "; ") + stockTwinText(written, row.values);
+    }
+    return named;
+}
 
 struct FeldDef {
     std::string_view name;
@@ -278,6 +305,10 @@ TPlaetzeModule::mergedWithFile(const Tabelle& tabelle, std::string& clashes) con
     const std::filesystem::path file = m_path / tabelle.art.file;
     if (tabelle.stamp && platform::fileStamp(file) == tabelle.stamp)
         return std::optional<dataset::Table>();
+    // A file removed since it was read holds nothing of anyone's to keep: the table is written.
+    std::error_code fehler;
+    if (!std::filesystem::exists(file, fehler) && !fehler)
+        return std::optional<dataset::Table>();
     // Another program wrote the file since it was read: this module's changes go onto the file
     // as it is now. A file that cannot be read back is not replaced.
     auto current = dataset::readTable(file);
@@ -302,7 +333,7 @@ TPlaetzeModule::mergedWithFile(const Tabelle& tabelle, std::string& clashes) con
     return std::optional<dataset::Table>(std::move(*current));
 }
 
-core::Status TPlaetzeModule::Speichern()
+core::Status TPlaetzeModule::Speichern(std::string* hinweise)
 {
     std::vector<platform::FileGroup::Content> neu;
     struct Written {
@@ -310,7 +341,8 @@ core::Status TPlaetzeModule::Speichern()
         bool merged;
     };
     std::vector<Written> geschrieben;
-    std::vector<std::string> clashes; // per table: "<file>" and its rows both sides changed
+    // per table: "<file>" and its rows both sides changed, or its stock rows now twinned
+    std::vector<std::string> clashes;
     for (auto& tabelle : m_tables) {
         // An unchanged table is not written, so reading never touches a delivery's files.
         if (!tabelle->table || !tabelle->table->hasChanges())
@@ -323,6 +355,10 @@ core::Status TPlaetzeModule::Speichern()
             clashes.push_back(
                 core::screenMessage(kPhraseChangedElsewhere, {tabelle->art.file, rows}));
         dataset::Table& table = *merged && merged->has_value() ? **merged : *tabelle->table;
+        if (tabelle->art.file == kStockFile) {
+            if (const std::string twins = twinsOfChanges(*tabelle->table, table); !twins.empty())
+                clashes.push_back(core::screenMessage(kPhraseTwinRows, {tabelle->art.file, twins}));
+        }
         table.setFormat({dataset::PacketForm::Binary, true});
         auto bytes = dataset::serializeTable(table);
         if (!bytes)
@@ -339,8 +375,12 @@ core::Status TPlaetzeModule::Speichern()
         written.tabelle->stamp =
             written.merged ? std::nullopt : platform::fileStamp(m_path / written.tabelle->art.file);
     }
-    if (!clashes.empty())
-        return core::Error{core::StringArrayVerbinden(clashes, "\n", false)};
+    if (clashes.empty())
+        return {};
+    std::string said = core::StringArrayVerbinden(clashes, "\n", false);
+    if (hinweise == nullptr)
+        return core::Error{std::move(said)};
+    *hinweise = std::move(said);
     return {};
 }
 

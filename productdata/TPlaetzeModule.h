@@ -85,10 +85,12 @@ public:
     // rolled back when the tables are next opened). A file another program wrote since it was
     // read gets this module's changes (the tables' change logs) applied to it as it is now
     // (platform::dataset::applyChanges), so nothing saved there is lost; one that cannot be read
-    // back fails the write, naming it, and nothing is replaced. When a row was changed on both
-    // sides, the other side's row stays: the rest is written, and the error names those rows in
-    // the screen language.
-    core::Status Speichern();
+    // back fails the write, naming it, and nothing is replaced; one removed since gets this
+    // module's table. What the write has to tell, in the screen language, goes to `hinweise`
+    // when given, else it is the error though the tables were written: the rows changed on both
+    // sides, whose other side's row stays, and the stock rows this module added or changed that
+    // now have a twin (StockTwins), both of which stay.
+    core::Status Speichern(std::string* hinweise = nullptr);
     // Drops the changes not yet written, as after a failed edit.
     void Verwerfen();
     // Hears the steps of writing the tables (platform::FileGroup::replace).

@@ -151,10 +151,25 @@ bool RecordModel::hasPendingEdit() const
     return m_view != nullptr && m_view->state() != dataset::EditState::Browse;
 }
 
+bool RecordModel::inserting() const
+{
+    return m_view != nullptr && m_view->state() == dataset::EditState::Insert;
+}
+
+bool RecordModel::hasEditToKeep() const
+{
+    return hasPendingEdit() && !(inserting() && m_view->current() == m_inserted);
+}
+
 dataset::EditStatus RecordModel::postPending()
 {
     if (!hasPendingEdit())
         return {};
+    if (!hasEditToKeep()) {
+        // A new record nobody filled in: nothing to write.
+        m_view->cancel();
+        return {};
+    }
     if (BeforeWriting)
         BeforeWriting(*m_view);
     dataset::EditStatus status = m_view->post();
@@ -175,6 +190,12 @@ dataset::EditStatus RecordModel::post()
 void RecordModel::cancel()
 {
     emit editCancelled();
+    if (inserting()) {
+        // The new row goes; the cursor is still on the row it was on before the insert.
+        m_view->cancel();
+        reload();
+        return;
+    }
     if (hasPendingEdit()) {
         m_view->cancel();
         if (m_current >= 0)
@@ -184,16 +205,14 @@ void RecordModel::cancel()
     emit recordChanged();
 }
 
-std::optional<int>
-RecordModel::insert(const std::function<void(dataset::TableView&)>& fill)
+std::optional<int> RecordModel::insertPosted(const std::function<void(dataset::TableView&)>& fill)
 {
     if (m_view == nullptr || !post())
         return std::nullopt;
     m_view->append();
     if (AfterInsert)
         AfterInsert(*m_view);
-    if (fill)
-        fill(*m_view);
+    fill(*m_view);
     if (BeforeWriting)
         BeforeWriting(*m_view);
     dataset::EditStatus status = m_view->post();
@@ -210,10 +229,30 @@ RecordModel::insert(const std::function<void(dataset::TableView&)>& fill)
     return zeile >= 0 ? std::optional<int>(zeile) : std::nullopt;
 }
 
+std::optional<int> RecordModel::insert()
+{
+    if (m_view == nullptr || !post())
+        return std::nullopt;
+    const int zeile = static_cast<int>(m_positionen.size());
+    beginInsertRows({}, zeile, zeile);
+    m_view->append();
+    if (AfterInsert)
+        AfterInsert(*m_view);
+    m_inserted = m_view->current();
+    m_current = zeile;
+    endInsertRows();
+    emit recordChanged();
+    return zeile;
+}
+
 void RecordModel::loeschen()
 {
     if (m_view == nullptr || m_current < 0)
         return;
+    if (inserting()) {
+        cancel();
+        return;
+    }
     if (hasPendingEdit())
         m_view->cancel();
     if (!gehZu(m_current))
@@ -224,7 +263,9 @@ void RecordModel::loeschen()
 
 int RecordModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_positionen.size());
+    if (parent.isValid())
+        return 0;
+    return static_cast<int>(m_positionen.size()) + (inserting() ? 1 : 0);
 }
 
 int RecordModel::columnCount(const QModelIndex& parent) const

@@ -22,8 +22,11 @@ namespace desktop {
 // its index order, through its filter), one column per field, titled with the field's display
 // label. Writing a cell (a grid's editor, a bound control) edits the current record without
 // posting it: the row shows the edit until it is posted (post(), moving to another row, reload,
-// insert) or dropped (cancel(), a new dataset). A refused value or post is reported through
-// Meldung; a refused value leaves the record as it was, a refused post keeps the edit pending.
+// insert) or dropped (cancel(), a new dataset). A new record is such an edit too: it shows as a
+// last row until it is posted or dropped, and one left as the insert made it (nothing written
+// into it since) is dropped where it would be posted, so that an empty row never reaches the
+// table. A refused value or post is reported through Meldung; a refused value leaves the record
+// as it was, a refused post keeps the edit pending.
 // The model is the data source of its grids: it moves the dataset's cursor to the row a grid
 // selects.
 class RecordModel : public QAbstractTableModel {
@@ -56,18 +59,26 @@ public:
     // Writes one field of a row into its edit, which stays pending until posted or dropped.
     platform::dataset::EditStatus setValueText(int zeile, std::size_t field,
                                              platform::dataset::Value wert);
-    // Whether the current row has an edit not yet posted.
+    // Whether the current row has an edit not yet posted, a new record included.
     bool hasPendingEdit() const;
-    // Posts the pending edit (nothing without one) and reads the rows again. A refused post is
-    // reported and keeps the edit pending.
+    // Whether that edit would change the table when posted: a new record into which nothing was
+    // written since the insert would not.
+    bool hasEditToKeep() const;
+    // Whether the current row is a new record not yet posted.
+    bool inserting() const;
+    // Posts the pending edit (nothing without one; a new record left as inserted is dropped) and
+    // reads the rows again. A refused post is reported and keeps the edit pending.
     platform::dataset::EditStatus post();
-    // Drops the pending edit, so the row shows the record as stored again; tells the grids to
-    // close an open cell editor without taking its text (editCancelled).
+    // Drops the pending edit, so the row shows the record as stored again (a new record goes);
+    // tells the grids to close an open cell editor without taking its text (editCancelled).
     void cancel();
+    // Posts the pending edit, then starts a new record as the current row, the last one, and
+    // lets AfterInsert fill it; its row. The record is pending until posted.
+    std::optional<int> insert();
     // Posts the pending edit, then appends a record, lets AfterInsert and then `fill` fill it,
     // posts it and makes it current; its row. A refused record is reported and not added.
-    std::optional<int> insert(const std::function<void(platform::dataset::TableView&)>& fill = {});
-    // Deletes the current record, dropping its pending edit.
+    std::optional<int> insertPosted(const std::function<void(platform::dataset::TableView&)>& fill);
+    // Deletes the current record, dropping its pending edit; a new record is dropped.
     void loeschen();
     // Runs on a new record before it is posted; the view is in its insert state.
     std::function<void(platform::dataset::TableView&)> AfterInsert;
@@ -102,6 +113,8 @@ private:
 
     platform::dataset::TableView* m_view = nullptr;
     std::vector<std::size_t> m_positionen;
+    // A new record's values as the insert made them: it is filled once they differ.
+    platform::dataset::RowValues m_inserted;
     std::map<std::string, QString> m_displayNames;
     bool m_readOnly = false;
     int m_current = -1;

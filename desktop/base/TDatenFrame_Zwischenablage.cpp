@@ -134,7 +134,7 @@ void TDatenFrame::DatensatzKopieren()
         return;
     const std::vector<dataset::Value> values = m_model->values(zeile).unpacked();
     const auto& felder = m_model->view()->table().fields();
-    const auto neu = m_model->insert([&](dataset::TableView& view) {
+    const auto neu = m_model->insertPosted([&](dataset::TableView& view) {
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (!istVerschachtelt(felder[i]) && !dataset::isNull(values[i]))
                 (void)view.setValue(i, values[i]);
@@ -190,7 +190,7 @@ void TDatenFrame::CopyAndPaste(bool AFortsetzen)
             continue;
         }
         const std::vector<dataset::Value> alt = m_model->values(record).unpacked();
-        const auto neu = m_model->insert([&](dataset::TableView& view) {
+        const auto neu = m_model->insertPosted([&](dataset::TableView& view) {
             for (std::size_t f = 0; f < alt.size(); ++f) {
                 if (!dataset::isNull(alt[f]))
                     (void)view.setValue(f, alt[f]);

@@ -115,8 +115,9 @@ void TActionDesktopController::eigeneActionsVerbinden()
 {
     connectAction("ProgrammendeAction", [this] {
         ProgrammendeErreicht();
-        if (QMainWindow* form = MainForm())
-            form->close();
+        // A main window kept open (the register window's question) keeps the program running.
+        if (QMainWindow* form = MainForm(); form != nullptr && !form->close())
+            return;
         QApplication::quit();
     });
     connectAction("DebugAction", [this] { reportError(WriteDebugFile()); });

@@ -23,6 +23,7 @@
 #include "desktop/environment/QtCursorDisplay.h"
 #include "desktop/environment/QtShellOpener.h"
 #include "desktop/mainwindow/TActionDesktopController.h"
+#include "desktop/register/TGefahrstoffkatasterForm.h"
 #include "desktop/preview/DocumentPreview.h"
 #include "desktop/start/HelpKey.h"
 #include "layout/DocumentSettings.h"
@@ -565,6 +566,15 @@ void TTaviroForm::changeEvent(QEvent* event)
 
 void TTaviroForm::closeEvent(QCloseEvent* event)
 {
+    // The register window asks about a change not yet posted and writes its tables as it
+    // closes; the program stays open when it does.
+    if (m_controller) {
+        if (QWidget* kataster = m_controller->substanceRegister();
+            kataster != nullptr && !closeDesktopWindow(*kataster)) {
+            event->ignore();
+            return;
+        }
+    }
     programmEnde();
     event->accept();
 }

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
+#include "core/PhraseFill.h"
 #include "core/TTaviroIniFile.h"
 #include "core/WaitCursor.h"
 #include "desktop/common/QtText.h"
@@ -52,6 +53,8 @@ constexpr int kPhraseEntsorgung = 406;
 constexpr int kPhraseNeuerPlatz = 230;
 // "A change has not been saved yet. Do you want to keep it?"
 constexpr int kPhraseNichtGebucht = 884;
+// "Your changes could not be saved: %s ... Close the window and discard them?"
+constexpr int kPhraseTablesNotSaved = 706;
 
 // The sign buttons from left to right.
 constexpr std::string_view kCharacterFields[] = {
@@ -192,13 +195,12 @@ TGefahrstoffkatasterForm::TGefahrstoffkatasterForm(RegisterServices services, QW
 
 TGefahrstoffkatasterForm::~TGefahrstoffkatasterForm()
 {
-    // The grids outlive this body; they must no longer reach the tables.
+    // The grids outlive this body; they must no longer reach the tables. Edits not yet posted
+    // go, a pending place too; the tables are written on closing (a window destroyed unclosed
+    // leaves the rest to the module, which logs what it cannot write).
     for (RecordModel* source : {m_stock, m_instruction, m_platz})
         source->setzen(nullptr);
-    if (MyPlaetzeModule) {
-        if (core::Status status = MyPlaetzeModule->Speichern(); !status)
-            melden(status.error());
-    }
+    m_ui->PlaetzeFrame->dropPendingPlace();
 }
 
 void TGefahrstoffkatasterForm::melden(const std::string& text) const
@@ -476,7 +478,10 @@ std::string TGefahrstoffkatasterForm::stockRowNote(const dataset::RowValues& wer
         places = &m_placeNames->names;
     }
     const dataset::Table& stock = m_stock->view()->table();
-    const productdata::StockRowReading reading = productdata::readStockRow(stock, werte, places);
+    if (!m_twins || !m_twins->isFor(stock))
+        m_twins.emplace(stock);
+    const productdata::StockRowReading reading =
+        productdata::readStockRow(stock, werte, places, &*m_twins);
     const auto kennung = stock.findField("Kennung");
     if (!reading.listed() || !m_heldProducts || !kennung ||
         m_heldProducts->contains(dataset::toText(werte.at(*kennung))))
@@ -534,11 +539,17 @@ void TGefahrstoffkatasterForm::Einfuegen()
 {
     if (QWidget* fokus = focusWidget())
         fokus->clearFocus();
+    // The focus goes where the new entry is filled in, so that Escape reaches the window.
     if (&CurrentSource() == m_platz) {
-        m_ui->PlaetzeFrame->NewPlace();
+        // The new place waits, as a new row does, until it is posted or cancelled; the edit of
+        // the place shown is posted first.
+        if (m_platz->post())
+            m_ui->PlaetzeFrame->NewPlace(true);
+        m_ui->PlaetzeFrame->PlaetzeTree()->setFocus();
         return;
     }
     (void)CurrentSource().insert();
+    (&CurrentSource() == m_stock ? m_ui->BestandGrid : m_ui->AnweisungGrid)->setFocus();
     summenBerechnen();
 }
 
@@ -557,12 +568,15 @@ void TGefahrstoffkatasterForm::Buchen()
     // Every control writes its field when it loses the focus.
     if (QWidget* fokus = focusWidget())
         fokus->clearFocus();
-    (void)CurrentSource().post();
+    if (CurrentSource().post() && &CurrentSource() == m_platz)
+        m_ui->PlaetzeFrame->settlePendingPlace();
 }
 
 void TGefahrstoffkatasterForm::Abbrechen()
 {
     CurrentSource().cancel();
+    if (&CurrentSource() == m_platz)
+        m_ui->PlaetzeFrame->dropPendingPlace();
 }
 
 bool TGefahrstoffkatasterForm::editsSettled()
@@ -570,24 +584,53 @@ bool TGefahrstoffkatasterForm::editsSettled()
     if (QWidget* fokus = focusWidget())
         fokus->clearFocus();
     const RecordModel* sources[] = {m_stock, m_instruction, m_platz};
-    if (std::ranges::none_of(sources, &RecordModel::hasPendingEdit) || !core::Logging())
-        return true;
-    const int answer = core::Logging()->ModalerDialog(
-        screenPhraseUtf8(kPhraseNichtGebucht), core::TMsgDlgType::mtConfirmation,
-        core::buttons(
-            {core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo, core::TMsgDlgBtn::mbCancel}),
-        0);
-    if (answer == core::modal::mrYes) {
-        for (RecordModel* source : {m_stock, m_instruction, m_platz}) {
-            if (!source->post())
-                return false; // refused and reported: the window stays open with the edit
+    // A new row or place nobody filled in goes without a question: there is nothing to keep.
+    const bool toKeep = std::ranges::any_of(sources, &RecordModel::hasEditToKeep) ||
+                        m_ui->PlaetzeFrame->pendingPlaceFilled();
+    if (toKeep && core::Logging()) {
+        const int answer = core::Logging()->ModalerDialog(
+            screenPhraseUtf8(kPhraseNichtGebucht), core::TMsgDlgType::mtConfirmation,
+            core::buttons(
+                {core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo, core::TMsgDlgBtn::mbCancel}),
+            0);
+        if (answer == core::modal::mrYes) {
+            for (RecordModel* source : {m_stock, m_instruction, m_platz}) {
+                if (!source->post())
+                    return false; // refused and reported: the window stays open with the edit
+            }
+            m_ui->PlaetzeFrame->settlePendingPlace();
+            return true;
         }
-        return true;
+        if (answer != core::modal::mrNo)
+            return false;
     }
-    if (answer != core::modal::mrNo)
-        return false;
     for (RecordModel* source : {m_stock, m_instruction, m_platz})
         source->cancel();
+    m_ui->PlaetzeFrame->dropPendingPlace();
+    return true;
+}
+
+bool TGefahrstoffkatasterForm::tablesSaved()
+{
+    if (!MyPlaetzeModule)
+        return true;
+    std::string hinweise;
+    const core::Status status = MyPlaetzeModule->Speichern(&hinweise);
+    if (status) {
+        if (!hinweise.empty())
+            melden(hinweise);
+        return true;
+    }
+    // Nothing was written: the window stays with the edits, to try again, unless the user
+    // chooses to leave them.
+    if (!core::Logging())
+        return false;
+    const int answer = core::Logging()->ModalerDialog(
+        core::screenMessage(kPhraseTablesNotSaved, {status.error()}), core::TMsgDlgType::mtError,
+        core::buttons({core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo}), 0);
+    if (answer != core::modal::mrYes)
+        return false;
+    MyPlaetzeModule->Verwerfen();
     return true;
 }
 
@@ -614,7 +657,7 @@ void TGefahrstoffkatasterForm::FormActivate()
 
 void TGefahrstoffkatasterForm::closeEvent(QCloseEvent* event)
 {
-    if (!editsSettled()) {
+    if (!editsSettled() || !tablesSaved()) {
         event->ignore();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/base/TBasisForm.h"
+#include "productdata/StockAmounts.h"
 
 #include <QWidget>
 
@@ -65,10 +66,14 @@ struct RegisterServices {
 // wrong in its tooltip and, while it is the current row, under the grid. New rows
 // take the one selected product and place; a new instruction also takes the product's signs
 // from its master record. A change waits in its row until it is posted (the navigator's post,
-// moving to another row) or cancelled (the navigator's cancel, Escape); closing the window asks
-// whether to keep one not yet posted. The tables are written when the window closes, merged
-// with what another user saved meanwhile (TPlaetzeModule::Speichern); what cannot be written is
-// reported. Local tables that cannot be opened are reported (phrase 44) and the window closes.
+// moving to another row) or cancelled (the navigator's cancel, Escape); a new row, and a new
+// place added by the navigator, is such a change until posted, and one nobody filled in is never
+// written. Closing the window asks whether to keep a change not yet posted. The tables are
+// written as the window closes, merged with what another user saved meanwhile
+// (TPlaetzeModule::Speichern), and what the write has to say (rows both changed, stock rows that
+// now repeat one another) is shown; when they cannot be written the window says why and stays
+// with its changes unless the user chooses to drop them. Local tables that cannot be opened are
+// reported (phrase 44) and the window closes.
 class TGefahrstoffkatasterForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
@@ -132,6 +137,10 @@ private:
     // Before the window closes: an edit not yet posted is kept or dropped as the user answers;
     // false when the user chose to stay or a post was refused.
     bool editsSettled();
+    // Writes the tables before the window closes and tells what the write has to say. When
+    // nothing could be written, says why and asks whether to close and drop the changes; false
+    // when the window stays with them.
+    bool tablesSaved();
 
     RegisterServices m_services;
     std::unique_ptr<productdata::TPlaetzeModule> MyPlaetzeModule;
@@ -154,6 +163,8 @@ private:
         std::set<std::string> names;
     };
     mutable std::optional<PlaceNames> m_placeNames;
+    // The stock's twin rows, counted again when the table changed.
+    mutable std::optional<productdata::StockTwins> m_twins;
 };
 
 } // namespace desktop

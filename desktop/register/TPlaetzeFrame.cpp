@@ -114,23 +114,47 @@ bool TPlaetzeFrame::rootSelected() const
 
 void TPlaetzeFrame::melden(const core::Status& status) const
 {
-    if (status)
-        return;
-    if (core::Logging())
-        core::Logging()->ModalerDialog(status.error(), core::TMsgDlgType::mtWarning,
+    // A write that went through may still have something to tell.
+    const std::string text = !status ? status.error() : m_baum ? m_baum->Hinweise() : std::string();
+    if (!text.empty() && core::Logging())
+        core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtWarning,
                                        core::buttons({core::TMsgDlgBtn::mbOK}), 0);
 }
 
-void TPlaetzeFrame::NewPlace()
+void TPlaetzeFrame::NewPlace(bool pending)
 {
     if (!m_baum)
         return;
     m_baum->NeuerKnoten = NeuerKnoten;
-    auto neu = m_baum->NewPlace(knotenVon(m_tree->currentItem()));
-    if (!neu) {
-        melden(core::Error{neu.error()});
+    auto neu = m_baum->NewPlace(knotenVon(m_tree->currentItem()), pending);
+    melden(neu ? core::Status{} : core::Status{core::Error{neu.error()}});
+    // Also after a refusal: adding may have dropped the pending place.
+    buildTree();
+}
+
+bool TPlaetzeFrame::hasPendingPlace() const
+{
+    return m_baum && m_baum->pendingPlace().has_value();
+}
+
+bool TPlaetzeFrame::pendingPlaceFilled() const
+{
+    return m_baum && m_baum->pendingPlaceFilled();
+}
+
+void TPlaetzeFrame::settlePendingPlace()
+{
+    if (!hasPendingPlace())
         return;
-    }
+    m_baum->settlePendingPlace();
+    buildTree();
+}
+
+void TPlaetzeFrame::dropPendingPlace()
+{
+    if (!hasPendingPlace())
+        return;
+    m_baum->dropPendingPlace();
     buildTree();
 }
 

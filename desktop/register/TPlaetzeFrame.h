@@ -23,8 +23,9 @@ namespace desktop {
 // short name, below it the places by parent. Several places can be selected (Ctrl, Shift), a
 // selected place standing for its whole subtree. Insert adds a place below the selection,
 // Delete or Backspace deletes the selected place, editing a label renames the place; every edit
-// is written to the tables at once, and one that would repeat a name or make a loop is refused
-// with a message.
+// is written to the tables at once (but a new place its owner leaves pending, see
+// productdata::PlacesTree), and one that would repeat a name or make a loop is refused with a
+// message.
 class TPlaetzeFrame : public QWidget {
     Q_OBJECT
 public:
@@ -46,9 +47,16 @@ public:
     bool rootSelected() const;
 
     QTreeWidget* PlaetzeTree() const { return m_tree; }
-    // Adds a place below the current node, or deletes the current one; a refusal is shown.
-    void NewPlace();
+    // Adds a place below the current node (with `pending`, held unwritten as the pending place),
+    // or deletes the current one; a refusal is shown.
+    void NewPlace(bool pending = false);
     void DeletePlace();
+    // The pending place, as productdata::PlacesTree keeps it.
+    bool hasPendingPlace() const;
+    bool pendingPlaceFilled() const;
+    // Leaves it to the next write of the tables when filled in, else drops it.
+    void settlePendingPlace();
+    void dropPendingPlace();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

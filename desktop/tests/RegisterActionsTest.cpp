@@ -9,10 +9,15 @@
 #include "desktop/register/TVersandForm.h"
 #include "desktop/tests/ProductFixture.h"
 
+#include "core/ILocaleRes.h"
+#include "core/Logging.h"
+
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace desktop {
@@ -61,6 +66,59 @@ TEST_F(RegisterActions, TheRegisterOpensOnceByActionAndByTextCommand)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(kataster.isNull());
     EXPECT_EQ(controller.substanceRegister(), nullptr);
+}
+
+// Closing the main window with a change typed into the register window and not yet posted asks
+// what the register window's own close asks: "Abbrechen" keeps the program open with the change,
+// "Nein" drops it and the program closes. (On a copy of the sample data, which nothing here
+// should write.)
+class RegisterActionsOnACopy : public testing::SampleDesktopFixture {
+protected:
+    void SetUp() override
+    {
+        ProductFixture::SetUp();
+        std::filesystem::copy(testsupport::sampleDataDir(), root() / "data",
+                              std::filesystem::copy_options::recursive);
+        writeProgramIni((root() / "data").string() + "/");
+        startSampleDesktop();
+    }
+};
+
+TEST_F(RegisterActionsOnACopy, ClosingTheMainWindowAsksAboutAChangeTheRegisterHasNotPosted)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QPointer<TGefahrstoffkatasterForm> kataster = controller().ShowSubstanceRegister();
+    ASSERT_FALSE(kataster.isNull());
+    ASSERT_TRUE(kataster->Bereit());
+    kataster->GefahrstoffkatasterPageControl()->setCurrentIndex(1);
+    RecordModel& stock = kataster->BestandSource();
+    ASSERT_GT(stock.rowCount(), 0);
+    auto* grid = kataster->findChild<QTableView*>(QStringLiteral("BestandGrid"));
+    const QModelIndex cell = stock.index(0, static_cast<int>(*stock.fieldIndex("AnzMaximal")));
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    ASSERT_NE(grid->indexWidget(cell), nullptr);
+    QTest::keyClick(grid->indexWidget(cell), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(grid->indexWidget(cell), QStringLiteral("99"));
+    const std::string asked(core::LocaleRes()->LoadString(884));
+
+    dialog->messages.clear();
+    dialog->answer = core::modal::mrCancel;
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(dialog->messages, std::vector<std::string>{asked});
+    ASSERT_FALSE(kataster.isNull());
+    EXPECT_TRUE(kataster->isVisible());
+    EXPECT_TRUE(stock.hasPendingEdit());
+    EXPECT_EQ(stock.data(cell, Qt::DisplayRole).toString().toStdString(), "99");
+    EXPECT_NE(core::Programmeinstellungen().get(), nullptr); // the program goes on
+
+    dialog->answer = core::modal::mrNo;
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(dialog->messages, (std::vector<std::string>{asked, asked}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(kataster.isNull());
 }
 
 TEST_F(RegisterActions, TheDispatchLogActionOpensTheLogWindow)

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
+#include "core/PhraseFill.h"
 #include "core/TLocaleRes.h"
 #include "core/TNoLogging.h"
 #include "desktop/base/RecordModel.h"
@@ -166,6 +167,54 @@ protected:
         for (int zeile = 0; zeile < source.rowCount(); ++zeile)
             werte.push_back(dataset::toText(source.values(zeile).at(*source.fieldIndex(field))));
         return werte;
+    }
+
+    // Shows the window active, so that keys reach its widgets, on a page.
+    static void showOn(TGefahrstoffkatasterForm& form, int page)
+    {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.GefahrstoffkatasterPageControl()->setCurrentIndex(page);
+    }
+
+    // Types the text into the cell's editor as the user does and closes it with Enter.
+    static void type(TGefahrstoffkatasterForm& form, int row, const char* field,
+                     const QString& text)
+    {
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("BestandGrid"));
+        ASSERT_NE(grid, nullptr);
+        RecordModel& stock = form.BestandSource();
+        const QModelIndex cell = stock.index(row, static_cast<int>(*stock.fieldIndex(field)));
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QWidget* editor = grid->indexWidget(cell);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the editor commits its text from the event loop
+    }
+
+    static void click(TGefahrstoffkatasterForm& form, const char* button)
+    {
+        form.findChild<QToolButton*>(QString::fromLatin1(button))->click();
+    }
+
+    // The visible rows of a local table as stored.
+    std::vector<std::vector<std::string>> stored(std::string_view file) const
+    {
+        auto gelesen = dataset::readTable(tables() / file);
+        EXPECT_TRUE(gelesen.ok()) << gelesen.error();
+        std::vector<std::vector<std::string>> rows;
+        for (const dataset::Row& row : gelesen ? gelesen->rows() : std::vector<dataset::Row>{}) {
+            if (!row.visible())
+                continue;
+            rows.emplace_back();
+            for (const Value& value : row.values.unpacked())
+                rows.back().push_back(dataset::toText(value));
+        }
+        return rows;
     }
 
     std::filesystem::path tables() const { return m_dir / "lokal"; }
@@ -560,6 +609,259 @@ TEST_F(Gefahrstoffkataster, CancelDropsEveryEditNotYetPostedAndNothingCancelledI
         form.reset();
         EXPECT_EQ(storedAverageAtA(), c.kept ? "9" : "1");
     }
+}
+
+// The user adds a stock row (taking the chosen product and place) or a place with the navigator,
+// fills it in or not, and then cancels, posts or closes. A new row or place is an edit like any
+// other until posted: cancel and Escape take it out again, and closing asks about it when it was
+// filled in. One nobody filled in is never written, whatever follows: Bestand.cds keeps its 5
+// rows and Platz.cds its 3 places unless the new one was filled in and kept.
+TEST_F(Gefahrstoffkataster, ANewRowOrPlaceWaitsUntilPostedAndOneNeverFilledInIsNeverWritten)
+{
+    enum class Then : std::uint8_t { CancelButton, Escape, PostButton, CloseYes, CloseNo };
+    struct Case {
+        const char* name;
+        bool place; // a place on the places page; else a stock row
+        bool filled;
+        Then then;
+        bool written;
+    };
+    const Case cases[] = {
+        {"row, cancel", false, false, Then::CancelButton, false},
+        {"row, escape", false, false, Then::Escape, false},
+        {"row, post", false, false, Then::PostButton, false},
+        {"row, close", false, false, Then::CloseYes, false},
+        {"row filled in, cancel", false, true, Then::CancelButton, false},
+        {"row filled in, escape", false, true, Then::Escape, false},
+        {"row filled in, post", false, true, Then::PostButton, true},
+        {"row filled in, close, yes", false, true, Then::CloseYes, true},
+        {"row filled in, close, no", false, true, Then::CloseNo, false},
+        {"place, cancel", true, false, Then::CancelButton, false},
+        {"place, escape", true, false, Then::Escape, false},
+        {"place, post", true, false, Then::PostButton, false},
+        {"place, close", true, false, Then::CloseYes, false},
+        {"place described, cancel", true, true, Then::CancelButton, false},
+        {"place described, post", true, true, Then::PostButton, true},
+        {"place described, close, yes", true, true, Then::CloseYes, true},
+        {"place described, close, no", true, true, Then::CloseNo, false},
+    };
+    const std::string neuerPlatz(core::LocaleRes()->LoadString(230));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto form = open();
+        ASSERT_TRUE(form->Bereit());
+        showOn(*form, c.place ? 0 : kQuantities);
+        if (!c.place)
+            choose(form->SubstanzenFrame()->SubstanzenTree(),
+                   {QStringLiteral("4711: Testprodukt*")});
+        choose(form->PlaetzeFrame()->PlaetzeTree(), {QStringLiteral("B")});
+        RecordModel& stock = form->BestandSource();
+        const int rows = stock.rowCount();
+        click(*form, "Einfuegen");
+        QTreeWidget* tree = form->PlaetzeFrame()->PlaetzeTree();
+        const auto placeShown = [&] {
+            return !tree->findItems(QString::fromStdString(neuerPlatz),
+                                    Qt::MatchExactly | Qt::MatchRecursive)
+                        .isEmpty();
+        };
+        if (c.place) {
+            EXPECT_TRUE(placeShown());
+        } else {
+            ASSERT_EQ(stock.rowCount(), rows + 1);
+            EXPECT_TRUE(stock.inserting());
+        }
+        if (c.filled && c.place) {
+            auto* memo = form->findChild<QWidget*>(QStringLiteral("Beschreibung"));
+            ASSERT_NE(memo, nullptr);
+            memo->setFocus();
+            QTest::keyClicks(memo, QStringLiteral("Regal 4"));
+        } else if (c.filled) {
+            type(*form, stock.currentRow(), "Groesse", QStringLiteral("2.5"));
+            EXPECT_TRUE(stock.hasEditToKeep());
+        }
+        dialog->messages.clear();
+        dialog->answer = c.then == Then::CloseNo ? core::modal::mrNo : core::modal::mrYes;
+        switch (c.then) {
+        case Then::CancelButton:
+            click(*form, "Abbrechen");
+            break;
+        case Then::Escape:
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            break;
+        case Then::PostButton:
+            click(*form, "Speichern");
+            break;
+        case Then::CloseYes:
+        case Then::CloseNo:
+            break;
+        }
+        const bool closing = c.then == Then::CloseYes || c.then == Then::CloseNo;
+        if (!closing) {
+            EXPECT_FALSE(stock.hasPendingEdit());
+            EXPECT_EQ(stock.rowCount(), rows + (c.written && !c.place ? 1 : 0));
+            EXPECT_EQ(placeShown(), c.written && c.place);
+        }
+        EXPECT_TRUE(form->close());
+        // Closing asked only about a new row or place filled in and not yet posted.
+        EXPECT_EQ(dialog->messages.size(), closing && c.filled ? 1U : 0U);
+        form.reset();
+        EXPECT_EQ(stored(productdata::kStockFile).size(), c.written && !c.place ? 6U : 5U);
+        const auto places = stored(productdata::kPlaceFile);
+        EXPECT_EQ(places.size(), c.written && c.place ? 4U : 3U);
+        if (c.written && c.place) {
+            EXPECT_EQ(places.back().front(), neuerPlatz);
+            EXPECT_EQ(places.back().back(), "Regal 4");
+        }
+    }
+}
+
+// The tables are written before the window goes. A stock file the other user removed is no
+// clash: this user's table is written. One that cannot be read back keeps the window open with
+// its change and says why; the user may repair it and close again, or choose to leave the change.
+TEST_F(Gefahrstoffkataster, AFailedSaveKeepsTheWindowWithItsChangeUnlessTheUserLeavesIt)
+{
+    enum class Damage : std::uint8_t { Removed, Unreadable };
+    struct Case {
+        const char* name;
+        Damage damage;
+        bool leave; // the user chooses to close and drop the change
+    };
+    const Case cases[] = {
+        {"removed", Damage::Removed, false},
+        {"unreadable, repaired, closed again", Damage::Unreadable, false},
+        {"unreadable, change left", Damage::Unreadable, true},
+    };
+    const auto averageAtA = [&] {
+        for (const auto& row : stored(productdata::kStockFile)) {
+            if (row.at(1) == "A")
+                return row.at(4);
+        }
+        return std::string("no row");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto form = open();
+        ASSERT_TRUE(form->Bereit());
+        showOn(*form, kQuantities);
+        RecordModel& stock = form->BestandSource();
+        const std::vector<std::string> places = column(stock, "Platz");
+        const int a = static_cast<int>(std::ranges::find(places, "A") - places.begin());
+        type(*form, a, "AnzDurchschnitt", QStringLiteral("9"));
+        click(*form, "Speichern");
+        ASSERT_FALSE(stock.hasPendingEdit());
+        const std::filesystem::path file = tables() / productdata::kStockFile;
+        const auto original = stored(productdata::kStockFile);
+        if (c.damage == Damage::Removed)
+            std::filesystem::remove(file);
+        else
+            std::ofstream(file, std::ios::trunc) << "kein Paket";
+        dialog->messages.clear();
+        if (c.damage == Damage::Removed) {
+            EXPECT_TRUE(form->close());
+            EXPECT_TRUE(dialog->messages.empty());
+            EXPECT_EQ(stored(productdata::kStockFile).size(), original.size());
+            EXPECT_EQ(averageAtA(), "9");
+            continue;
+        }
+        dialog->answer = c.leave ? core::modal::mrYes : core::modal::mrNo;
+        EXPECT_EQ(form->close(), c.leave);
+        ASSERT_EQ(dialog->messages.size(), 1U);
+        const std::string& said = dialog->messages[0];
+        EXPECT_EQ(said.rfind(core::screenMessage(706, {""}).substr(0, 20), 0), 0U) << said;
+        EXPECT_NE(said.find(file.string()), std::string::npos) << said;
+        std::ifstream junk(file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(junk), {}), "kein Paket");
+        if (c.leave)
+            continue;
+        // The window stays with the change; repaired, the file takes it on the next close.
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(dataset::toText(stock.values(a).at(*stock.fieldIndex("AnzDurchschnitt"))), "9");
+        write(productdata::kStockFile, productdata::StockFields(),
+              {{"4711", "A", 2.0, "kg", std::int64_t{1}, std::int64_t{2}}});
+        EXPECT_TRUE(form->close());
+        EXPECT_EQ(dialog->messages.size(), 1U);
+        EXPECT_EQ(averageAtA(), "9");
+    }
+}
+
+// Two users each add stock of product 4711 at place B in 1 kg packages, and one window adds a
+// second row of 4711 at A in 2 kg packages, which the tables hold already. Every row is kept and
+// counted, and nothing is silent: the save names the twin to the user that made it, the window
+// marks both rows, and the printed register names them among its doubts.
+TEST_F(Gefahrstoffkataster, TwinStockRowsAreKeptAndNamedByTheSaveTheWindowAndTheRegister)
+{
+    const auto addStock = [&](TGefahrstoffkatasterForm& form, const char* place,
+                              const char* size, const char* average) {
+        showOn(form, kQuantities);
+        choose(form.SubstanzenFrame()->SubstanzenTree(), {QStringLiteral("4711: Testprodukt*")});
+        choose(form.PlaetzeFrame()->PlaetzeTree(), {QString::fromLatin1(place)});
+        click(form, "Einfuegen");
+        const int row = form.BestandSource().currentRow();
+        type(form, row, "Groesse", QString::fromLatin1(size));
+        type(form, row, "GroesseEinheit", QStringLiteral("kg"));
+        type(form, row, "AnzDurchschnitt", QString::fromLatin1(average));
+        click(form, "Speichern");
+    };
+    const std::string twinNote = core::screenMessage(707, {"1", "kg"});
+    {
+        auto mine = open();
+        auto theirs = open();
+        addStock(*theirs, "B", "1", "3");
+        addStock(*mine, "B", "1", "1");
+        ASSERT_TRUE(theirs->close());
+        EXPECT_TRUE(dialog->messages.empty());
+        ASSERT_TRUE(mine->close());
+        ASSERT_EQ(dialog->messages.size(), 1U);
+        EXPECT_EQ(dialog->messages[0],
+                  core::screenMessage(710, {productdata::kStockFile, "4711 / B / 1 kg"}));
+    }
+    {
+        dialog->messages.clear();
+        auto form = open();
+        addStock(*form, "A", "2", "5");
+        form->PlaetzeFrame()->PlaetzeTree()->clearSelection();
+        form->SubstanzenFrame()->SubstanzenTree()->clearSelection();
+        RecordModel& stock = form->BestandSource();
+        int marked = 0;
+        for (int row = 0; row < stock.rowCount(); ++row)
+            marked += stock.rowNote(row).find(core::screenMessage(707, {"", ""}).substr(0, 12)) !=
+                              std::string::npos
+                          ? 1
+                          : 0;
+        EXPECT_EQ(marked, 4); // both rows at A and both at B
+        ASSERT_TRUE(form->close());
+        ASSERT_EQ(dialog->messages.size(), 1U);
+        EXPECT_EQ(dialog->messages[0],
+                  core::screenMessage(710, {productdata::kStockFile, "4711 / A / 2 kg"}));
+    }
+    const auto rows = stored(productdata::kStockFile);
+    for (const char* place : {"A", "B"}) {
+        EXPECT_EQ(std::ranges::count_if(
+                      rows, [&](const auto& row) { return row[0] == "4711" && row[1] == place; }),
+                  2)
+            << place;
+    }
+
+    layout::test::MapSettings settings;
+    documents::TGefahrstoffkatasterOutput list(&settings, kDelivery, tables());
+    list.SetDruckLand("de-DE");
+    layout::TOutput engine;
+    engine.SetEinstellungen(&settings);
+    list.SetAusgabe(&engine);
+    std::vector<std::string> named;
+    {
+        const core::ReportedErrors errors;
+        ASSERT_TRUE(layout::collectListRows(list));
+        named = errors.errors();
+    }
+    const std::string doubtAtB = std::string(productdata::kStockFile) + ": " +
+                                 core::screenMessage(1002, {"4711", "B", twinNote});
+    EXPECT_EQ(std::ranges::count(named, doubtAtB), 2) << ::testing::PrintToString(named);
+    EXPECT_NE(engine.GetHint().find(doubtAtB), std::string::npos) << engine.GetHint();
+    list.SetAusgabe(nullptr);
 }
 
 TEST_F(Gefahrstoffkataster, ANewInstructionCopiesTheProductsSigns)

@@ -143,8 +143,11 @@ std::string TGefahrstoffkatasterOutput::bestandFeld(std::string_view feld) const
 
 productdata::StockRowReading TGefahrstoffkatasterOutput::bestandLesen() const
 {
-    return productdata::readStockRow(m_bestand->table(), m_bestand->current(),
-                                     m_plaetze ? &*m_plaetze : nullptr);
+    const platform::dataset::Table& table = m_bestand->table();
+    if (!m_twins || !m_twins->isFor(table))
+        m_twins.emplace(table);
+    return productdata::readStockRow(table, m_bestand->current(),
+                                     m_plaetze ? &*m_plaetze : nullptr, &*m_twins);
 }
 
 bool TGefahrstoffkatasterOutput::ausgelassen()

@@ -27,11 +27,12 @@ namespace documents {
 // does not hold keeps its stock lines, says "No data available" where its name stands and each
 // of its places is named as an error; so is a row listed as it stands though implausible (a
 // place the places table lacks, no unit or one that is not summed, more containers on average
-// than at most). Stock rows are read through productdata::readStockRow, as the register window
-// reads them. The doubts about listed rows (a product not held, a row listed as it stands) are
-// also the note each layout leaves for the viewer (IOutput::GetHint), in the language the program
-// reports in. It can be restricted to chosen places and ordered by product or by place. Its
-// tab-separated export holds one line per place of a product, with the columns the list prints.
+// than at most, another row of the same product, place and package size). Stock rows are read
+// through productdata::readStockRow, as the register window reads them. The doubts about listed
+// rows (a product not held, a row listed as it stands) are also the note each layout leaves for
+// the viewer (IOutput::GetHint), in the language the program reports in. It can be restricted
+// to chosen places and ordered by product or by place. Its tab-separated export holds one line
+// per place of a product, with the columns the list prints.
 class TGefahrstoffkatasterOutput : public layout::TOutputInstructionsListe {
 public:
     // `lieferung`: the delivery whose master data the list prints; `lokal`: the folder of the
@@ -125,6 +126,8 @@ private:
     std::set<std::string> m_hinweise;      // the doubts named by the current layout's note
     // The places of the places table; none when it cannot be read (named once).
     std::optional<std::set<std::string>> m_plaetze;
+    // The stock's twin rows, counted again when the stock table changed.
+    mutable std::optional<productdata::StockTwins> m_twins;
     std::string m_fehler;
 };
 

@@ -150,6 +150,69 @@ TEST_F(PlaceTree, RenamingCarriesChildrenStockAndInstructionsAlong)
     EXPECT_EQ(shape(), "Nordhalde(Halle(Regal 1(Kiste),Regal 2))") << "also after a rebuild";
 }
 
+// A pending new place reaches the files only once it holds something of the user's. The next
+// edit of the tree finds it: renaming it fills it in, and it is written with the new name; any
+// other edit drops it first when it is still as added (a second new place below it goes beside
+// it instead); a description makes it the user's, written along with that edit.
+TEST_F(PlaceTree, APendingPlaceIsWrittenOnlyOnceFilledIn)
+{
+    enum class Then : std::uint8_t { RenameIt, RenameAnother, AddBelowIt, DescribeThenRename };
+    struct Case {
+        const char* name;
+        Then then;
+        std::string shape;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {"renamed", Then::RenameIt, "Nordhalde(Lager(Regal 1(Kiste),Regal 2,Regal 3))",
+         {"Regal 2", "Lager", "Regal 1", "Kiste", "Regal 3"}},
+        {"another renamed", Then::RenameAnother, "Nordhalde(Lager(Regal 1(Kiste),Regal 9))",
+         {"Regal 9", "Lager", "Regal 1", "Kiste"}},
+        {"added below it, posted as added", Then::AddBelowIt,
+         "Nordhalde(Lager(Regal 1(Kiste),Regal 2))", {"Regal 2", "Lager", "Regal 1", "Kiste"}},
+        {"described, another renamed", Then::DescribeThenRename,
+         "Nordhalde(Lager(Neuer Platz,Regal 1(Kiste),Regal 9))",
+         {"Regal 9", "Lager", "Regal 1", "Kiste", "Neuer Platz"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeTables(kLager);
+        build();
+        auto neu = m_baum->NewPlace(find("Lager"), true);
+        ASSERT_TRUE(neu);
+        EXPECT_EQ(m_baum->pendingPlace(), *neu);
+        EXPECT_EQ(column("Platz.cds", "Platz").size(), 4U) << "nothing written yet";
+        switch (c.then) {
+        case Then::RenameIt:
+            ASSERT_TRUE(m_baum->RenamePlace(*neu, "Regal 3"));
+            break;
+        case Then::RenameAnother:
+            ASSERT_TRUE(m_baum->RenamePlace(find("Regal 2"), "Regal 9"));
+            break;
+        case Then::AddBelowIt:
+            ASSERT_TRUE(m_baum->NewPlace(*neu, true));
+            EXPECT_EQ(shape(), "Nordhalde(Lager(Neuer Platz,Regal 1(Kiste),Regal 2))");
+            EXPECT_FALSE(m_baum->pendingPlaceFilled());
+            m_baum->settlePendingPlace();
+            break;
+        case Then::DescribeThenRename: {
+            dataset::TableView& view = **m_module->PlatzTabelle();
+            ASSERT_TRUE(*view.locate("Platz", {std::string("Neuer Platz")}));
+            view.edit();
+            ASSERT_TRUE(view.setValue("Beschreibung", std::string("Regal am Tor")));
+            ASSERT_TRUE(view.post());
+            EXPECT_TRUE(m_baum->pendingPlaceFilled());
+            ASSERT_TRUE(m_baum->RenamePlace(find("Regal 2"), "Regal 9"));
+            break;
+        }
+        }
+        EXPECT_FALSE(m_baum->pendingPlace());
+        EXPECT_EQ(shape(), c.shape);
+        ASSERT_TRUE(m_module->Speichern());
+        EXPECT_EQ(column("Platz.cds", "Platz"), c.stored);
+    }
+}
+
 TEST_F(PlaceTree, DeletingRemovesItsRowsAndMovesSubPlacesUp)
 {
     writeTables(kLager);

@@ -11,6 +11,7 @@
 #include "platform/file/AtomicFile.h"
 #include "testsupport/TestPaths.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -382,7 +383,9 @@ void change(TPlaetzeModule& module, const StockChange& c)
 // Two users keep the register of one folder: both open the stock table, the other one changes
 // it and saves first, then this one saves. Only this one's own changes are applied to the file
 // as the other left it; a row both changed keeps the other's values and is named, in the screen
-// language. Averages as the sample holds them: NC-1001 at Labor 2.14 6, NC-1002 3, NC-1003 4.
+// language, and so is a row this one added or changed that now has a twin (the same product,
+// place and package size), which stays with it. A file the other removed gets this one's table.
+// Averages as the sample holds them: NC-1001 at Labor 2.14 6, NC-1002 3, NC-1003 4.
 TEST_F(PlaetzeModule, ASaveAppliesItsOwnChangesToWhatAnotherUserSavedMeanwhile)
 {
     using Kind = StockChange::Kind;
@@ -397,6 +400,7 @@ TEST_F(PlaetzeModule, ASaveAppliesItsOwnChangesToWhatAnotherUserSavedMeanwhile)
         std::vector<StockChange> mine;
         std::vector<Expected> expected;
         const char* clash; // the rows named as changed on both sides; "" for none
+        const char* twins = ""; // the rows named as twinned
     };
     const Case cases[] = {
         {"nobody else saved",
@@ -435,6 +439,18 @@ TEST_F(PlaetzeModule, ASaveAppliesItsOwnChangesToWhatAnotherUserSavedMeanwhile)
          {{Kind::Insert, "NC-6000", "Keller", 2}},
          {{"NC-5000", "Keller", "1"}, {"NC-6000", "Keller", "2"}, {"NC-1001", "Labor 2.14", "6"}},
          ""},
+        {"both add a row of one product, place and size",
+         {{Kind::Insert, "NC-5000", "Keller", 1}},
+         {{Kind::Insert, "NC-5000", "Keller", 2}},
+         {{"NC-5000", "Keller", "1"}},
+         "",
+         "NC-5000 / Keller / 1 l"},
+        {"this one adds a twin of its own row",
+         {},
+         {{Kind::Insert, "NC-5000", "Keller", 1}, {Kind::Insert, "NC-5000", "Keller", 2}},
+         {{"NC-5000", "Keller", "1"}},
+         "",
+         "NC-5000 / Keller / 1 l"},
     };
     const auto average = [&](const char* kennung, const char* platz) {
         const std::vector<std::string> ids = column(std::string(kStockFile), "Kennung");
@@ -465,12 +481,20 @@ TEST_F(PlaetzeModule, ASaveAppliesItsOwnChangesToWhatAnotherUserSavedMeanwhile)
         for (const StockChange& step : c.mine)
             change(mine, step);
         const core::Status saved = mine.Speichern();
-        if (*c.clash == '\0')
+        std::string said;
+        if (*c.clash != '\0')
+            said = core::screenMessage(885, {kStockFile, c.clash});
+        if (*c.twins != '\0')
+            said = core::screenMessage(710, {kStockFile, c.twins});
+        if (said.empty())
             EXPECT_TRUE(saved) << saved.error();
         else
-            EXPECT_EQ(saved.error(), core::screenMessage(885, {kStockFile, c.clash}));
+            EXPECT_EQ(saved.error(), said);
         for (const Expected& e : c.expected)
             EXPECT_EQ(average(e.kennung, e.platz), e.average) << e.kennung << " " << e.platz;
+        if (*c.twins != '\0') {
+            EXPECT_EQ(std::ranges::count(column(std::string(kStockFile), "Kennung"), "NC-5000"), 2);
+        }
     }
 
     // After a merged write this module's table is not the file: its next change is merged as
@@ -491,6 +515,12 @@ TEST_F(PlaetzeModule, ASaveAppliesItsOwnChangesToWhatAnotherUserSavedMeanwhile)
     EXPECT_EQ(average("NC-1002", "S\u00E4ureschrank"), "8");
     EXPECT_EQ(average("NC-1001", "Labor 2.14"), "3");
     EXPECT_EQ(average("NC-1006", "Labor 2.14"), "1");
+
+    // A file the other user removed is no clash: this one's table is written.
+    std::filesystem::remove(m_dir / kStockFile);
+    change(mine, {Kind::Average, "NC-1001", "Labor 2.14", 4});
+    ASSERT_TRUE(mine.Speichern());
+    EXPECT_EQ(average("NC-1001", "Labor 2.14"), "4");
 
     // A file that cannot be read back is not replaced, and the error names it.
     change(mine, {Kind::Average, "NC-1004", "L\u00F6semittelschrank", 2});
