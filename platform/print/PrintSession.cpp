@@ -57,13 +57,11 @@ SheetPlacement fitted(const PrintPageSize& sheet, const PrintPageSize& page)
             scale};
 }
 
-// The printer as a job on `paper` sees it: without paper options of its own, which the job's
-// media replaces.
-Printer withoutPaperOptions(Printer printer)
+// The options without those that name a paper, which the job's media replaces.
+std::vector<PrintOption> withoutPaper(std::vector<PrintOption> options)
 {
-    std::erase_if(printer.options,
-                  [](const PrintOption& option) { return isPaperOption(option.name); });
-    return printer;
+    std::erase_if(options, [](const PrintOption& option) { return isPaperOption(option.name); });
+    return options;
 }
 
 } // namespace
@@ -123,10 +121,12 @@ Result<PrintOutcome> PrintSession::Impl::deliver()
             return Error{committed.error()};
         return PrintOutcome::Printed;
     }
-    std::vector<PrintOption> jobOptions = options.jobOptions;
+    // The job names the paper its pages were drawn for, and no other.
+    std::vector<PrintOption> jobOptions = withoutPaper(options.jobOptions);
     jobOptions.push_back({"media", drawnPaper.name});
-    auto job = submitPdfJob(server, withoutPaperOptions(printer), options.title, options.copies,
-                            jobOptions, pdf);
+    Printer sentTo = printer;
+    sentTo.options = withoutPaper(printer.options);
+    auto job = submitPdfJob(server, sentTo, options.title, options.copies, jobOptions, pdf);
     if (!job)
         return Error{job.error()};
     lastJob = *job;

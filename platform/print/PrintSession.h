@@ -37,7 +37,7 @@ struct PrintDocumentOptions {
     std::optional<PrintPageSize> sheet = std::nullopt;
     // Options of this job over the printer's of the same name ("sides", "outputorder",
     // "page-ranges"); copies and media are set by the fields copies and paper, and the job
-    // carries no other paper option of the printer's (PageSize, PageRegion).
+    // carries no other paper option (PageSize, PageRegion), the printer's or these.
     std::vector<PrintOption> jobOptions = {};
 };
 

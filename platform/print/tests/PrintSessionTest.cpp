@@ -196,6 +196,7 @@ TEST_F(PrintSessionService, ReadsTheUsersPaperOptionAndTheJobNamesOnePaper)
         double width;
         double height;
         const char* media;
+        std::vector<platform::PrintOption> jobOptions = {};
     };
     const platform::PrintPaper a4 = platform::paperOfSize(210, 297);
     const Case cases[] = {
@@ -206,6 +207,8 @@ TEST_F(PrintSessionService, ReadsTheUsersPaperOptionAndTheJobNamesOnePaper)
          419.5, 595.3, "A5"},
         {"an A4 sheet beside PageSize Letter", "Dest test PageSize=Letter\n", a4, "Letter", 595.3,
          841.9, "iso_a4_210x297mm"},
+        {"a PageSize among the job's options", "", std::nullopt, "iso_a4_210x297mm", 595.3, 841.9,
+         "iso_a4_210x297mm", {{"PageSize", "Letter"}, {"sides", "one-sided"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,6 +220,7 @@ TEST_F(PrintSessionService, ReadsTheUsersPaperOptionAndTheJobNamesOnePaper)
         PrintDocumentOptions document;
         document.title = c.what;
         document.paper = c.documentPaper;
+        document.jobOptions = c.jobOptions;
         ASSERT_TRUE(drawPages(*session, document, 1, 1).ok());
         auto outcome = session->endDocument();
         ASSERT_TRUE(outcome.ok()) << outcome.error();
