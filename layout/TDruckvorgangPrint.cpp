@@ -25,7 +25,7 @@ constexpr int kPhraseExemplar = 89; // "Copy %d of %d"
 constexpr int kPhraseBlatt = 274;   // "Sheet %d of %d is printing ..."
 // "The printer %s prints on %s, which is too small for this document. Choose another printer,
 // or set paper of at least %s for this printer, ..."
-constexpr int kPhrasePapierZuKlein = 706;
+constexpr int kPhrasePapierZuKlein = 671;
 // The smallest paper a document is laid out on, either way round: A5, half the A4 sheet the
 // documents are made for. On less their headings and blocks no longer fit a page.
 constexpr double kKleinstesPapierBreiteMm = 148;

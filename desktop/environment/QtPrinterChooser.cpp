@@ -37,7 +37,7 @@ constexpr Duplex kSides[] = {
 };
 
 // "%s" are not pages of this document. Enter pages from 1 to %s, ...
-constexpr int kPhraseKeineSeiten = 707;
+constexpr int kPhraseKeineSeiten = 674;
 
 // Qt's print dialog, whose page entry also takes "8-" for page 8 to the last and refuses,
 // in the screen language, an entry that names anything but the document's pages: the dialog
