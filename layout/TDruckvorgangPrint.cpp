@@ -4,6 +4,7 @@
 #include "core/Debug.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
+#include "core/PhraseFill.h"
 #include "layout/IPrintProgress.h"
 #include "layout/RDruckformat.h"
 #include "layout/SheetLoop.h"
@@ -22,6 +23,13 @@ namespace {
 
 constexpr int kPhraseExemplar = 89; // "Copy %d of %d"
 constexpr int kPhraseBlatt = 274;   // "Sheet %d of %d is printing ..."
+// "The printer %s prints on %s, which is too small for this document. Choose another printer,
+// or set paper of at least %s for this printer, ..."
+constexpr int kPhrasePapierZuKlein = 671;
+// The smallest paper a document is laid out on, either way round: A5, half the A4 sheet the
+// documents are made for. On less their headings and blocks no longer fit a page.
+constexpr double kKleinstesPapierBreiteMm = 148;
+constexpr double kKleinstesPapierHoeheMm = 210;
 constexpr std::string_view kZeilenende = "\r\n";
 
 // The phrase with its first two "%d" replaced by a and b. Only "%d" is replaced: a
@@ -54,6 +62,14 @@ private:
     platform::PrintSession& m_session;
 };
 
+// The paper of the engine's sheet format, portrait: the sheet a document is shown on.
+platform::PrintPaper formatPaper(const TOutput& ausgabe)
+{
+    const RDruckformat& format =
+        PrintFormatTable()[static_cast<std::size_t>(ausgabe.DruckformatIndex())];
+    return platform::paperOfSize(format.breiteMm, format.hoeheMm);
+}
+
 // The paper a label sheet is printed on: its format's, portrait. Nothing for a plain sheet,
 // which takes the printer's paper.
 std::optional<platform::PrintPaper> sheetPaper(const TOutput& ausgabe)
@@ -62,7 +78,18 @@ std::optional<platform::PrintPaper> sheetPaper(const TOutput& ausgabe)
         PrintFormatTable()[static_cast<std::size_t>(ausgabe.DruckformatIndex())];
     if (isPlainSheet(format))
         return std::nullopt;
-    return platform::paperOfSize(format.breiteMm, format.hoeheMm);
+    return formatPaper(ausgabe);
+}
+
+// Whether a document can be laid out on `paper`, either way round: at least the smallest paper.
+bool holdsADocument(const platform::PrintPageSize& paper)
+{
+    const platform::PrintPaper kleinstes =
+        platform::paperOfSize(kKleinstesPapierBreiteMm, kKleinstesPapierHoeheMm);
+    const platform::PrintPageSize hochkant{std::min(paper.width, paper.height),
+                                           std::max(paper.width, paper.height)};
+    return platform::sameSize(hochkant, kleinstes.size) ||
+           (hochkant.width >= kleinstes.size.width && hochkant.height >= kleinstes.size.height);
 }
 
 // The print service's page-ranges for the chosen logical pages of the run vonSeite..bisSeite,
@@ -82,18 +109,7 @@ std::string seitenbereiche(const std::vector<int>& seiten, int proBlatt, int ex,
                 seitenDesAuftrags.push_back(s);
         }
     }
-    std::string text;
-    for (std::size_t i = 0; i < seitenDesAuftrags.size();) {
-        std::size_t j = i;
-        while (j + 1 < seitenDesAuftrags.size() &&
-               seitenDesAuftrags[j + 1] == seitenDesAuftrags[j] + 1)
-            ++j;
-        text += (text.empty() ? "" : ",") + std::to_string(seitenDesAuftrags[i]);
-        if (j > i)
-            text += "-" + std::to_string(seitenDesAuftrags[j]);
-        i = j + 1;
-    }
-    return text;
+    return platform::pageRangesText(seitenDesAuftrags);
 }
 
 } // namespace
@@ -203,11 +219,28 @@ core::Result<PrintOutcome> TDruckvorgangPrint::InstruktionDrucken(
     optionen.date = m_datum;
     optionen.paper = sheetPaper(*m_ausgabe);
     optionen.jobOptions = std::exchange(m_auftragsoptionen, {});
-    if (const std::vector<int> seiten = std::exchange(m_seitenauswahl, {}); !seiten.empty()) {
+    const std::vector<int> seiten = std::exchange(m_seitenauswahl, {});
+    if (!seiten.empty()) {
         optionen.jobOptions.push_back(
             {"page-ranges",
              seitenbereiche(seiten, std::max(m_ausgabe->DruckseitenProBlatt(), 1), ex,
                             std::max(vonSeite, 1), bisSeite > 0 ? bisSeite : seiten.back())});
+    }
+    if (!optionen.paper) {
+        const platform::PrintPaper& papier = m_session->paper();
+        if (filename.empty() && !holdsADocument(papier.size)) {
+            return core::Error{core::screenMessage(
+                kPhrasePapierZuKlein,
+                {m_session->printer().displayName(), platform::paperText(papier),
+                 platform::paperText(platform::paperOfSize(kKleinstesPapierBreiteMm,
+                                                           kKleinstesPapierHoeheMm))})};
+        }
+        // Pages picked from the document print as it was shown: on other paper it keeps the
+        // layout of its own sheet, which each page scales whole onto the paper.
+        const bool seitenGewaehlt = vonSeite > 1 || bisSeite > 0 || !seiten.empty();
+        const platform::PrintPaper eigenes = formatPaper(*m_ausgabe);
+        if (seitenGewaehlt && !platform::sameSize(papier.size, eigenes.size))
+            optionen.sheet = eigenes.size;
     }
     if (optionen.paper && filename.empty() && !acceptSheetPaper(*optionen.paper))
         return PrintOutcome::Cancelled;

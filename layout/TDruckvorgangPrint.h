@@ -28,8 +28,11 @@ struct PaperMismatch {
 // Prints a document on a printer of the print service: the job's engine lays the document
 // out for the printer's page and draws the chosen sheets, copy after copy, into one print
 // document that is handed over as one job with the options the user set for the printer.
-// A document of one page per sheet is laid out on the printer's paper; a label sheet keeps its
-// format's size, and its job names that paper.
+// A document of one page per sheet is laid out on the printer's paper, which must be at least
+// A5 either way round; a label sheet keeps its format's size, and its job names that paper.
+// Pages picked (a range, a list, odd or even pages) print as the document is shown: where the
+// printer's paper is not the sheet's, the document keeps its sheet's layout and each page is
+// scaled whole onto the paper and centred.
 class TDruckvorgangPrint : public TAusgabeDruckvorgang {
 public:
     // server: the print service (empty: the user's configured one).
@@ -44,8 +47,10 @@ public:
     // "name/instance"; empty: the default printer), or into `filename` as PDF when it is not
     // empty: ex copies of the logical pages vonSeite to bisSeite (0 or less: to the last page).
     // The printer is looked up by its name when the job starts: a printer the service no
-    // longer offers is an error naming it, never another printer. Abgebrochen when the job
-    // was cancelled; an error names the printer or the sheet.
+    // longer offers is an error naming it, never another printer. Paper too small for a
+    // document is an error in the screen language naming the printer, its paper and the least
+    // paper, before anything is laid out. Abgebrochen when the job was cancelled; an error
+    // names the printer or the sheet.
     core::Result<PrintOutcome> InstruktionDrucken(TOutputInstructions& inst,
                                                     const std::string& Drucker,
                                                     const std::filesystem::path& filename, int ex,

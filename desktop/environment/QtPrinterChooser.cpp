@@ -1,11 +1,18 @@
 #include "desktop/environment/QtPrinterChooser.h"
 
+#include "core/PhraseFill.h"
 #include "desktop/common/QtText.h"
+#include "desktop/common/ScreenPhrase.h"
+#include "desktop/common/UserMessage.h"
+#include "desktop/environment/PageEntry.h"
+#include "platform/print/PrintTypes.h"
 
+#include <QLineEdit>
 #include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <string_view>
@@ -27,6 +34,44 @@ constexpr Duplex kSides[] = {
     {QPrinter::DuplexAuto, "two-sided-long-edge"},
     {QPrinter::DuplexLongSide, "two-sided-long-edge"},
     {QPrinter::DuplexShortSide, "two-sided-short-edge"},
+};
+
+// "%s" are not pages of this document. Enter pages from 1 to %s, ...
+constexpr int kPhraseKeineSeiten = 674;
+
+// Qt's print dialog, whose page entry also takes "8-" for page 8 to the last and refuses,
+// in the screen language, an entry that names anything but the document's pages: the dialog
+// then stays open. Qt itself reads such an entry as all pages, or as pages the document does
+// not have.
+class PrintDialog : public QPrintDialog {
+public:
+    PrintDialog(QPrinter* printer, QWidget* parent, int lastPage)
+        : QPrintDialog(printer, parent), m_lastPage(lastPage)
+    {
+    }
+
+    void accept() override
+    {
+        // The page entry and its choice, as Qt's dialog names them.
+        auto* chosen = findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
+        auto* entry = findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+        if (chosen != nullptr && entry != nullptr && chosen->isChecked()) {
+            const std::string text = utf8(entry->text());
+            const std::optional<std::vector<int>> pages = pagesOfEntry(text, m_lastPage);
+            if (!pages) {
+                tellUser(core::phraseFill(screenPhraseUtf8(kPhraseKeineSeiten),
+                                          {text, std::to_string(m_lastPage)}));
+                entry->setFocus();
+                return;
+            }
+            // Written out as Qt reads it: "8-" becomes "8-12".
+            entry->setText(qs(platform::pageRangesText(*pages)));
+        }
+        QPrintDialog::accept();
+    }
+
+private:
+    int m_lastPage;
 };
 
 std::vector<platform::PrintOption> cupsOptions(QPrinter& printer)
@@ -117,7 +162,7 @@ std::optional<PrintChoice> QtPrinterChooser::choose(const PrinterChoiceRequest& 
     if (!request.printer.empty())
         printer.setPrinterName(qs(request.printer));
     printer.setFromTo(1, request.maxPage);
-    QPrintDialog dialog(&printer, m_parent);
+    PrintDialog dialog(&printer, m_parent, request.maxPage);
     dialog.setMinMax(1, request.maxPage);
     QAbstractPrintDialog::PrintDialogOptions optionen;
     // A choice of pages only where there is something to choose: the shown sheet, and

@@ -9,7 +9,9 @@ namespace desktop {
 
 // Qt's print dialog as the printer choice: it lists the print service's queues; the document
 // itself is printed by our own back-end, never through Qt. Every choice the dialog offers
-// reaches the job (printerChoice); collating is not offered, since the copies always are.
+// reaches the job (printerChoice); collating is not offered, since the copies always are. Its
+// page entry takes "8-" for page 8 to the last, and an entry naming anything but the document's
+// pages (pagesOfEntry) is refused in the screen language while the dialog stays open.
 class QtPrinterChooser : public IPrinterChooser {
 public:
     explicit QtPrinterChooser(QWidget* parent) : m_parent(parent) {}

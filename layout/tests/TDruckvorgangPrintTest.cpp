@@ -12,6 +12,8 @@
 
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace layout {
 namespace {
@@ -155,6 +157,122 @@ TEST_F(TDruckvorgangPrintService, PaperFollowsTheQueueExceptForALabelSheet)
         // The engine's sheet is the page it was drawn on, to the millimetre.
         EXPECT_EQ(job.Ausgabe().SheetSizeMm().X, std::lround(c.width / 72 * 25.4));
         EXPECT_EQ(job.Ausgabe().SheetSizeMm().Y, std::lround(c.height / 72 * 25.4));
+    }
+}
+
+// The entries of a list that runs over several pages, one line each.
+std::vector<std::string> eintraege(int anzahl)
+{
+    std::vector<std::string> namen;
+    for (int i = 1; i <= anzahl; ++i)
+        namen.push_back("Eintrag " + std::to_string(i));
+    return namen;
+}
+
+// Pages picked print as the document is shown, on A4, on a queue whose paper is Letter: the
+// device gets exactly those pages, each scaled onto Letter. All pages are laid out on Letter.
+TEST_F(TDruckvorgangPrintService, PagesPickedPrintAsShownOnOtherPaper)
+{
+    const printtest::TemporaryQueue letter(cupsd(), "us-letter", "Letter");
+    ASSERT_TRUE(letter.added().ok()) << letter.added().error();
+    test::MapSettings settings;
+    const auto drucken = [&](const char* queue, int von, int bis, std::vector<int> seiten,
+                             std::map<std::string, std::string>& auftrag) {
+        cupsd().clear();
+        test::Testliste liste(&settings, eintraege(400), 1);
+        TDruckvorgangPrint job(&settings, cupsd().server());
+        job.SetSeitenauswahl(std::move(seiten));
+        auto ergebnis = job.InstruktionDrucken(liste, queue, {}, 1, von, bis);
+        EXPECT_TRUE(ergebnis) << ergebnis.error();
+        auftrag = cupsd().finishedJob(job.JobId());
+        return std::pair(printtest::readPdf(cupsd().deviceFile(queue)),
+                         job.Ausgabe().SheetSizeMm());
+    };
+    std::map<std::string, std::string> auftrag;
+    const std::vector<std::string> gezeigt = drucken("test", 1, 0, {}, auftrag).first.pageTexts;
+    ASSERT_GE(gezeigt.size(), 5u);
+    const int letzte = static_cast<int>(gezeigt.size());
+
+    struct Case {
+        const char* what;
+        int von;
+        int bis;
+        std::vector<int> seiten;
+        std::vector<int> gedruckt; // the sheets the device gets; empty: von to the last
+        const char* pageRanges;
+    };
+    const Case cases[] = {
+        {"page list 2,4", 2, 4, {2, 4}, {2, 3, 4}, "1-1,3-3"},
+        {"the current page", 3, 3, {}, {3}, nullptr},
+        {"page 4 to the end", 4, 0, {}, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [pdf, blatt] = drucken("us-letter", c.von, c.bis, c.seiten, auftrag);
+        std::vector<int> gedruckt = c.gedruckt;
+        for (int s = c.von; c.gedruckt.empty() && s <= letzte; ++s)
+            gedruckt.push_back(s);
+        ASSERT_EQ(pdf.pageTexts.size(), gedruckt.size());
+        for (std::size_t i = 0; i < gedruckt.size(); ++i)
+            EXPECT_EQ(pdf.pageTexts[i], gezeigt[static_cast<std::size_t>(gedruckt[i] - 1)])
+                << "page " << i + 1;
+        EXPECT_NEAR(pdf.width, 612, 0.5);
+        EXPECT_NEAR(pdf.height, 792, 0.5);
+        EXPECT_EQ(blatt.X, 210) << "laid out on the sheet shown";
+        EXPECT_EQ(blatt.Y, 297);
+        EXPECT_EQ(auftrag["media"], "na_letter_8.5x11in");
+        EXPECT_EQ(auftrag.count("page-ranges") ? auftrag["page-ranges"] : "",
+                  c.pageRanges ? c.pageRanges : "");
+    }
+
+    SCOPED_TRACE("all pages");
+    const auto [alle, blatt] = drucken("us-letter", 1, 0, {}, auftrag);
+    ASSERT_FALSE(alle.pageTexts.empty());
+    EXPECT_NE(alle.pageTexts[0], gezeigt[0]) << "Letter holds fewer lines";
+    EXPECT_NEAR(alle.width, 612, 0.5);
+    EXPECT_EQ(blatt.X, 216);
+    EXPECT_EQ(blatt.Y, 279);
+}
+
+// A queue whose paper is smaller than A5 is named, with its paper and what to do, before the
+// document is laid out; A5 itself still takes a document.
+TEST_F(TDruckvorgangPrintService, APaperTooSmallIsNamedBeforeAnythingIsLaidOut)
+{
+    const printtest::TemporaryQueue karte(cupsd(), "karte-4x6", "w288h432");
+    ASSERT_TRUE(karte.added().ok()) << karte.added().error();
+    const printtest::TemporaryQueue a5(cupsd(), "a5", "A5");
+    ASSERT_TRUE(a5.added().ok()) << a5.added().error();
+    struct Case {
+        const char* queue;
+        int format;
+        bool printed;
+    };
+    constexpr Case kCases[] = {
+        {"karte-4x6", 0, false},
+        {"a5", 0, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.queue);
+        test::MapSettings settings;
+        test::Kapiteldokument dokument(&settings, 2);
+        TDruckvorgangPrint job(&settings, cupsd().server());
+        job.Ausgabe().SetDruckformatIndex(c.format);
+        int schritte = 0;
+        job.OnDruckfortschritt = [&](const std::string&, int, int, int, int) { ++schritte; };
+        auto ergebnis = job.InstruktionDrucken(dokument, c.queue, {}, 1, 1, 0);
+        EXPECT_EQ(dokument.Ausgabe(), nullptr);
+        if (c.printed) {
+            ASSERT_TRUE(ergebnis) << ergebnis.error();
+            EXPECT_EQ(cupsd().jobCount(c.queue), 1);
+            continue;
+        }
+        ASSERT_FALSE(ergebnis);
+        EXPECT_EQ(ergebnis.error(),
+                  "Der Drucker karte-4x6 druckt auf 4x6 (102 x 152 mm), das ist zu klein für "
+                  "dieses Dokument. Wählen Sie einen anderen Drucker oder stellen Sie für diesen "
+                  "Drucker Papier von mindestens A5 (148 x 210 mm) ein, z. B. A4 oder Letter.");
+        EXPECT_EQ(schritte, 0) << "nothing is laid out";
+        EXPECT_EQ(cupsd().jobCount(c.queue), 0);
     }
 }
 

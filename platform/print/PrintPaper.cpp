@@ -2,7 +2,9 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace platform {
 
@@ -18,6 +20,9 @@ PrintPageSize sizeOf(const pwg_media_t& media)
     return {media.width / kPwgUnitsPerMm * kPointsPerMm,
             media.length / kPwgUnitsPerMm * kPointsPerMm};
 }
+
+// The options that name a job's paper, in the order the user's choice is read.
+constexpr std::string_view kPaperOptions[] = {"media", "PageSize", "PageRegion"};
 
 int wholeMm(double points)
 {
@@ -55,6 +60,21 @@ bool sameSize(const PrintPageSize& a, const PrintPageSize& b)
 {
     const double tolerance = kSameSizeMm * kPointsPerMm;
     return std::abs(a.width - b.width) <= tolerance && std::abs(a.height - b.height) <= tolerance;
+}
+
+std::optional<std::string> chosenPaper(const Printer& printer)
+{
+    for (const std::string_view option : kPaperOptions) {
+        if (std::optional<std::string> value = printer.option(option))
+            return value;
+    }
+    return std::nullopt;
+}
+
+bool isPaperOption(std::string_view option)
+{
+    return std::find(std::begin(kPaperOptions), std::end(kPaperOptions), option) !=
+           std::end(kPaperOptions);
 }
 
 std::string paperText(const PrintPaper& paper)

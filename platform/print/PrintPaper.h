@@ -21,6 +21,15 @@ std::optional<PrintPaper> paperNamed(std::string_view media);
 // differ but a size rounded to whole points does not.
 bool sameSize(const PrintPageSize& a, const PrintPageSize& b);
 
+// The paper the user chose for `printer`: the value of the first of its paper options that is
+// set, media, then PageSize and PageRegion (the names a driver's sizes have in lpoptions -l).
+// Nothing when none is set.
+std::optional<std::string> chosenPaper(const Printer& printer);
+
+// Whether `option` names a job's paper (media, PageSize, PageRegion). A job names its paper in
+// media alone and carries none of the others, so that it never holds two papers that disagree.
+bool isPaperOption(std::string_view option);
+
 // The paper for a person: its common name where it has one and its size in millimetres,
 // "Letter (216 x 279 mm)", "A4 (210 x 297 mm)".
 std::string paperText(const PrintPaper& paper);

@@ -13,6 +13,7 @@
 #include <cairo.h>
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <utility>
@@ -24,11 +25,11 @@ namespace {
 constexpr double kA4WidthMm = 210;
 constexpr double kA4HeightMm = 297;
 
-// The user's media option where the tables know its size, without asking the service; else
+// The user's paper option where the tables know its size, without asking the service; else
 // the queue's paper as the service reports it; else A4.
 PrintPaper printerPaper(const std::string& server, const Printer& printer)
 {
-    if (const std::optional<std::string> media = printer.option("media")) {
+    if (const std::optional<std::string> media = chosenPaper(printer)) {
         if (std::optional<PrintPaper> named = paperNamed(*media))
             return *named;
     }
@@ -46,6 +47,21 @@ PrintPageSize oriented(const PrintPageSize& size, PrintOrientation orientation)
         return {size.height, size.width};
     }
     return size;
+}
+
+// Where a sheet of `sheet` lands on a page of `page`: scaled whole onto it and centred.
+SheetPlacement fitted(const PrintPageSize& sheet, const PrintPageSize& page)
+{
+    const double scale = std::min(page.width / sheet.width, page.height / sheet.height);
+    return {(page.width - sheet.width * scale) / 2, (page.height - sheet.height * scale) / 2,
+            scale};
+}
+
+// The options without those that name a paper, which the job's media replaces.
+std::vector<PrintOption> withoutPaper(std::vector<PrintOption> options)
+{
+    std::erase_if(options, [](const PrintOption& option) { return isPaperOption(option.name); });
+    return options;
 }
 
 } // namespace
@@ -67,12 +83,13 @@ struct PrintSession::Impl {
     CairoContext page;
     std::unique_ptr<SurfaceCanvas> canvas;
     DeviceCaps caps;
+    SheetPlacement placement;
     int pages = 0;
 
     void openPage()
     {
         page.reset(cairo_create(surface.get()));
-        canvas = std::make_unique<SurfaceCanvas>(surface.get(), caps);
+        canvas = std::make_unique<SurfaceCanvas>(surface.get(), caps, placement);
         ++pages;
     }
 
@@ -104,9 +121,12 @@ Result<PrintOutcome> PrintSession::Impl::deliver()
             return Error{committed.error()};
         return PrintOutcome::Printed;
     }
-    std::vector<PrintOption> jobOptions = options.jobOptions;
+    // The job names the paper its pages were drawn for, and no other.
+    std::vector<PrintOption> jobOptions = withoutPaper(options.jobOptions);
     jobOptions.push_back({"media", drawnPaper.name});
-    auto job = submitPdfJob(server, printer, options.title, options.copies, jobOptions, pdf);
+    Printer sentTo = printer;
+    sentTo.options = withoutPaper(printer.options);
+    auto job = submitPdfJob(server, sentTo, options.title, options.copies, jobOptions, pdf);
     if (!job)
         return Error{job.error()};
     lastJob = *job;
@@ -159,7 +179,10 @@ Status PrintSession::beginDocument(const PrintDocumentOptions& options)
     m_impl->drawnPaper = options.paper.value_or(m_impl->paper);
     m_impl->cancel = false;
     const PrintPageSize size = oriented(m_impl->drawnPaper.size, options.orientation);
-    m_impl->caps = pageCaps(size.width, size.height, options.dpi, true);
+    const PrintPageSize sheet =
+        options.sheet ? oriented(*options.sheet, options.orientation) : size;
+    m_impl->caps = pageCaps(sheet.width, sheet.height, options.dpi, true);
+    m_impl->placement = options.sheet ? fitted(sheet, size) : SheetPlacement{};
     m_impl->surface.reset(
         cairo_pdf_surface_create_for_stream(appendToString, &m_impl->pdf, size.width, size.height));
     if (const cairo_status_t status = cairo_surface_status(m_impl->surface.get())) {

@@ -31,8 +31,13 @@ struct PrintDocumentOptions {
     // The paper the document is drawn for, portrait; unset: the printer's (paper()). The job
     // names it in its media option, so that no printer fits the pages to other paper.
     std::optional<PrintPaper> paper = std::nullopt;
+    // Set: the pages are drawn for a sheet of this size, portrait, other than the paper (a
+    // document that keeps the layout it was shown in): each page's canvas has the sheet's size,
+    // and the sheet is scaled whole onto the paper and centred. Unset: the page is the paper.
+    std::optional<PrintPageSize> sheet = std::nullopt;
     // Options of this job over the printer's of the same name ("sides", "outputorder",
-    // "page-ranges"); copies and media are set by the fields copies and paper.
+    // "page-ranges"); copies and media are set by the fields copies and paper, and the job
+    // carries no other paper option (PageSize, PageRegion), the printer's or these.
     std::vector<PrintOption> jobOptions = {};
 };
 
@@ -54,8 +59,8 @@ public:
     PrintSession& operator=(const PrintSession&) = delete;
 
     const Printer& printer() const;
-    // The paper the printer prints on when a job names none: the media the user chose for it
-    // (its media option), else the queue's default paper as the print service reports it, else
+    // The paper the printer prints on when a job names none: the paper the user chose for it
+    // (its media option, else its PageSize or PageRegion), else the queue's default paper as the print service reports it, else
     // A4 when the service cannot tell.
     const PrintPaper& paper() const;
     // The size of paper() for `orientation`.
@@ -66,8 +71,8 @@ public:
     // created in its folder.
     Status beginDocument(const PrintDocumentOptions& options);
     bool printing() const;
-    // The open page's canvas, in device pixels at the options' dpi, marked as a printer's;
-    // valid until the next newPage(), abort() or endDocument().
+    // The open page's canvas, in device pixels at the options' dpi, marked as a printer's, of
+    // the paper's size or of the options' sheet, placed on the paper; valid until the next newPage(), abort() or endDocument().
     Canvas& canvas();
     // Ends the open page and opens the next. When a cancel was requested it aborts the
     // document instead and returns false.

@@ -33,6 +33,10 @@ struct PrintOption {
     std::string value;
 };
 
+// Page numbers, ascending, each once, as the print service's page-ranges option writes them
+// and print dialogs take them: runs of pages as ranges, "2,5-6,8".
+std::string pageRangesText(const std::vector<int>& pages);
+
 // A print destination: a CUPS queue, or an instance of one the user saved with options of
 // its own (name "laser", instance "draft"). `options` are the job options the user and the
 // administrator configured for it, the queue's defaults merged with the user's lpoptions;

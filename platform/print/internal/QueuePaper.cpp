@@ -47,7 +47,7 @@ std::optional<PrintPaper> queuePaper(const std::string& server, const Printer& p
     std::unique_ptr<cups_dinfo_t, FreeDestInfo> info(cupsCopyDestInfo(http->get(), dest.get()));
     if (!info)
         return std::nullopt;
-    if (const std::optional<std::string> chosen = printer.option("media")) {
+    if (const std::optional<std::string> chosen = chosenPaper(printer)) {
         if (std::optional<PrintPaper> paper = paperOf(http->get(), dest.get(), info.get(), *chosen))
             return paper;
     }

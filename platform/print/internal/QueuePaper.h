@@ -7,10 +7,10 @@
 
 namespace platform {
 
-// The paper `printer` of the print service `server` prints on when a job names none: the
-// media the user chose for it where the service knows that name, else the queue's own default
-// (its media-default, from a PPD's DefaultPageSize or set by the administrator). Nothing when
-// the service cannot be asked or knows no default.
+// The paper `printer` of the print service `server` prints on when a job names none: the paper
+// the user chose for it (chosenPaper) where the service knows that name, else the queue's own
+// default (its media-default, from a PPD's DefaultPageSize or set by the administrator).
+// Nothing when the service cannot be asked or knows no default.
 std::optional<PrintPaper> queuePaper(const std::string& server, const Printer& printer);
 
 } // namespace platform

@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page-renderer.h>
+#include <poppler/cpp/poppler-page.h>
 
 #include <cctype>
 #include <filesystem>
@@ -178,6 +181,133 @@ TEST_F(PrintSessionService, DrawsOnThePaperOfTheQueueOrTheDocumentAndNamesIt)
         const auto pdf = printtest::readPdf(cupsd().deviceFile(c.queue));
         EXPECT_NEAR(pdf.width, c.width, 0.5);
         EXPECT_NEAR(pdf.height, c.height, 0.5);
+    }
+}
+
+// The user's paper option counts whichever name it has, media first; a job names its paper in
+// media alone, so it never carries a PageSize or PageRegion that says otherwise.
+TEST_F(PrintSessionService, ReadsTheUsersPaperOptionAndTheJobNamesOnePaper)
+{
+    struct Case {
+        const char* what;
+        const char* userOptions;
+        std::optional<platform::PrintPaper> documentPaper;
+        const char* paper;
+        double width;
+        double height;
+        const char* media;
+        std::vector<platform::PrintOption> jobOptions = {};
+    };
+    const platform::PrintPaper a4 = platform::paperOfSize(210, 297);
+    const Case cases[] = {
+        {"PageSize Letter", "Dest test PageSize=Letter\n", std::nullopt, "Letter", 612, 792,
+         "Letter"},
+        {"PageRegion A5", "Dest test PageRegion=A5\n", std::nullopt, "A5", 419.5, 595.3, "A5"},
+        {"media before PageSize", "Dest test PageSize=Letter media=A5\n", std::nullopt, "A5",
+         419.5, 595.3, "A5"},
+        {"an A4 sheet beside PageSize Letter", "Dest test PageSize=Letter\n", a4, "Letter", 595.3,
+         841.9, "iso_a4_210x297mm"},
+        {"a PageSize among the job's options", "", std::nullopt, "iso_a4_210x297mm", 595.3, 841.9,
+         "iso_a4_210x297mm", {{"PageSize", "Letter"}, {"sides", "one-sided"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cupsd().clear();
+        printtest::writeUserOptions(c.userOptions);
+        auto session = PrintSession::create(named(cupsd().server(), "test"), cupsd().server());
+        EXPECT_EQ(session->paper().name, c.paper);
+
+        PrintDocumentOptions document;
+        document.title = c.what;
+        document.paper = c.documentPaper;
+        document.jobOptions = c.jobOptions;
+        ASSERT_TRUE(drawPages(*session, document, 1, 1).ok());
+        auto outcome = session->endDocument();
+        ASSERT_TRUE(outcome.ok()) << outcome.error();
+        const auto job = cupsd().finishedJob(session->jobId());
+        EXPECT_EQ(valueOf(job, "job-state"), "completed");
+        EXPECT_EQ(valueOf(job, "media"), c.media);
+        EXPECT_EQ(valueOf(job, "PageSize"), "(absent)");
+        EXPECT_EQ(valueOf(job, "PageRegion"), "(absent)");
+        const auto pdf = printtest::readPdf(cupsd().deviceFile("test"));
+        EXPECT_NEAR(pdf.width, c.width, 0.5);
+        EXPECT_NEAR(pdf.height, c.height, 0.5);
+    }
+}
+
+// Whether the page of a PDF file, drawn at 72 pixels per inch, is dark at (x, y) points.
+bool inkAt(const std::filesystem::path& file, int x, int y)
+{
+    std::unique_ptr<poppler::document> document(poppler::document::load_from_file(file.string()));
+    if (!document || document->pages() < 1)
+        return false;
+    std::unique_ptr<poppler::page> page(document->create_page(0));
+    const poppler::image image = poppler::page_renderer().render_page(page.get(), 72, 72);
+    if (!image.is_valid() || x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return false;
+    // ARGB32: blue, green, red, alpha in memory.
+    const char* pixel = image.const_data() + y * image.bytes_per_row() + x * 4;
+    return static_cast<unsigned char>(pixel[1]) < 128;
+}
+
+// A document drawn for a sheet other than the paper keeps the sheet's size on its canvas; each
+// page is scaled whole onto the paper, centred, either way round, and the job names the paper.
+TEST_F(PrintSessionService, ASheetOtherThanThePaperIsScaledWholeOntoItAndCentred)
+{
+    const printtest::TemporaryQueue letter(cupsd(), "us-letter", "Letter");
+    ASSERT_TRUE(letter.added().ok()) << letter.added().error();
+    struct Probe {
+        int x;
+        int y;
+        bool ink;
+    };
+    struct Case {
+        const char* what;
+        PrintOrientation orientation;
+        double width;
+        double height;
+        // A4 scaled by 792 / 841.9 is 560 points wide: 26 points of paper stay on either side.
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"portrait",
+         PrintOrientation::Portrait,
+         612,
+         792,
+         {{20, 396, false}, {32, 396, true}, {580, 396, true}, {592, 396, false}, {306, 2, true}}},
+        {"landscape",
+         PrintOrientation::Landscape,
+         792,
+         612,
+         {{396, 20, false}, {396, 32, true}, {396, 580, true}, {396, 592, false}, {2, 306, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cupsd().clear();
+        auto session = PrintSession::create(named(cupsd().server(), "us-letter"), cupsd().server());
+        PrintDocumentOptions document;
+        document.title = c.what;
+        document.orientation = c.orientation;
+        document.sheet = platform::paperOfSize(210, 297).size;
+        ASSERT_TRUE(session->beginDocument(document).ok());
+        platform::Canvas& canvas = session->canvas();
+        const platform::DeviceCaps caps = canvas.deviceCaps();
+        const bool portrait = c.orientation == PrintOrientation::Portrait;
+        EXPECT_EQ(caps.physicalSize.width, portrait ? 4961 : 7016) << "A4 at 600 dpi";
+        EXPECT_EQ(caps.physicalSize.height, portrait ? 7016 : 4961);
+        // The whole sheet in black.
+        canvas.drawRect({0, 0, caps.physicalSize.width, caps.physicalSize.height}, {},
+                        {platform::BrushStyle::Solid, 0});
+        auto outcome = session->endDocument();
+        ASSERT_TRUE(outcome.ok()) << outcome.error();
+        const auto job = cupsd().finishedJob(session->jobId());
+        EXPECT_EQ(valueOf(job, "media"), "na_letter_8.5x11in");
+        const std::filesystem::path file = cupsd().deviceFile("us-letter");
+        const auto pdf = printtest::readPdf(file);
+        EXPECT_NEAR(pdf.width, c.width, 0.5);
+        EXPECT_NEAR(pdf.height, c.height, 0.5);
+        for (const Probe& probe : c.probes)
+            EXPECT_EQ(inkAt(file, probe.x, probe.y), probe.ink) << probe.x << ", " << probe.y;
     }
 }
 

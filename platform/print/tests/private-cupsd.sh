@@ -6,8 +6,9 @@
 # <dir>/cups.sock), starts cupsd in the foreground as a background process, waits until it
 # answers and adds two queues, "other" and "test" (the default), whose devices are the files
 # <dir>/out/<queue>.out. Their driver (<dir>/pdf-file.ppd, for queues a test adds) passes a PDF
-# through unchanged and knows the media A4, A5 and Letter, A4 by default, and two-sided printing. Nothing outside <dir> is read or changed; the system's
-# scheduler and printers stay untouched.
+# through unchanged and knows the media A4, A5, Letter and 4x6 in (w288h432), A4 by default, and
+# two-sided printing. Nothing outside <dir> is read or changed; the system's scheduler and
+# printers stay untouched.
 # Exits non-zero with the reason on stderr when the scheduler cannot be started. With an owner
 # pid, the scheduler is also ended once that process is gone, so a crashed test leaves none
 # behind.
@@ -137,6 +138,7 @@ write_ppd() {
 *PageSize A4/A4: ""
 *PageSize A5/A5: ""
 *PageSize Letter/US Letter: ""
+*PageSize w288h432/4 x 6 in: ""
 *CloseUI: *PageSize
 *OpenUI *PageRegion: PickOne
 *OrderDependency: 10 AnySetup *PageRegion
@@ -144,15 +146,18 @@ write_ppd() {
 *PageRegion A4/A4: ""
 *PageRegion A5/A5: ""
 *PageRegion Letter/US Letter: ""
+*PageRegion w288h432/4 x 6 in: ""
 *CloseUI: *PageRegion
 *DefaultImageableArea: A4
 *ImageableArea A4/A4: "0 0 595 842"
 *ImageableArea A5/A5: "0 0 420 595"
 *ImageableArea Letter/US Letter: "0 0 612 792"
+*ImageableArea w288h432/4 x 6 in: "0 0 288 432"
 *DefaultPaperDimension: A4
 *PaperDimension A4/A4: "595 842"
 *PaperDimension A5/A5: "420 595"
 *PaperDimension Letter/US Letter: "612 792"
+*PaperDimension w288h432/4 x 6 in: "288 432"
 *OpenUI *Duplex/2-Sided Printing: PickOne
 *OrderDependency: 10 AnySetup *Duplex
 *DefaultDuplex: None
