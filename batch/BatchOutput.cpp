@@ -1,8 +1,10 @@
 #include "batch/BatchOutput.h"
 
+#include "platform/print/PrintJobState.h"
 #include "platform/print/PrinterList.h"
 #include "platform/print/PrinterQueue.h"
 
+#include <chrono>
 #include <functional>
 #include <variant>
 
@@ -27,6 +29,12 @@ private:
 };
 
 using Reason = OutputUnavailable::Reason;
+
+// How long a job just sent is watched until the service prints it or holds it. A queue that is
+// stopped holds the job at once, and a device that fails stops it within moments; a job still
+// waiting for its turn or printing after this long counts as printed, so that a run on a busy
+// printer is not held up.
+constexpr auto kJobWatch = std::chrono::seconds(3);
 
 // The destination `printer` names (empty: the default printer), or why there is none.
 std::variant<platform::Printer, OutputUnavailable> destinationOf(const std::string& printer,
@@ -119,6 +127,11 @@ PrinterOutput::PrinterOutput(std::string printer, core::IniSettings* settings, s
       m_server(std::move(server)),
       m_pictures(pictures)
 {
+    if (!m_printer.empty())
+        return;
+    if (const auto destination = destinationOf(m_printer, m_server);
+        const auto* standard = std::get_if<platform::Printer>(&destination))
+        m_printer = standard->displayName();
 }
 
 std::optional<OutputUnavailable> PrinterOutput::unavailable() const
@@ -135,9 +148,16 @@ core::Result<OutputResult> PrinterOutput::Ausgeben(layout::TOutputInstructions& 
     auto outcome = job.InstruktionDrucken(dokument, m_printer, {}, exemplare, 1, 0);
     if (!outcome)
         return core::Error{outcome.error()};
-    if (*outcome == platform::PrintOutcome::Printed)
-        m_jobIds.push_back(job.JobId());
-    return OutputResult{*outcome, {}};
+    OutputResult result{*outcome, {}};
+    if (*outcome != platform::PrintOutcome::Printed)
+        return result;
+    const int jobId = job.JobId();
+    m_jobIds.push_back(jobId);
+    // A job whose state cannot be read was still taken: it counts as printed.
+    if (const auto state = platform::settledJobState(m_server, jobId, kJobWatch);
+        state && state->held())
+        result.held = JobHeld{m_printer, state->account(), jobId, m_holdExpected};
+    return result;
 }
 
 void PrinterOutput::Abbrechen()

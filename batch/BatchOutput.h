@@ -21,10 +21,23 @@ class PictureLibrary;
 
 namespace batch {
 
+// A job the print service took but holds, so that nothing of it comes out until someone acts:
+// its queue is stopped (paused, or stopped when its device failed) or the service stopped or
+// held the job itself.
+struct JobHeld {
+    std::string printer; // as the service names it
+    std::string reason;  // the service's account (its state message, else its state keywords)
+    int job = 0;
+    // The queue was stopped before the run and the user sent to it all the same.
+    bool expected = false;
+};
+
 // What one document of a run gave: printed (or written) or cancelled, and the files written.
+// A printed document whose job the print service holds names it in `held`.
 struct OutputResult {
     platform::PrintOutcome outcome = platform::PrintOutcome::Printed;
     std::vector<std::filesystem::path> files;
+    std::optional<JobHeld> held = std::nullopt;
 };
 
 // Why an output takes no document at all, so that every further document of a run would fail
@@ -94,13 +107,22 @@ private:
     layout::TDruckvorgangPdf* m_job = nullptr; // the job of the document being written
 };
 
-// A printer of the print service: each product is one print job with all its copies.
+// A printer of the print service: each product is one print job with all its copies. Once a
+// job is sent, its state is read until the service has printed it, holds it or a short while
+// has passed: a job its queue holds is reported so, never as printed.
 class PrinterOutput : public IBatchOutput {
 public:
     // printer: the printer as the print service `server` (empty: the user's) names it, "name"
-    // or "name/instance"; empty for the default printer. Each job looks it up by that name.
+    // or "name/instance"; empty for the default printer, which is looked up now, so that every
+    // job of the output goes to the printer that was the default when it was made, by its name,
+    // whatever the default later becomes. Each job looks the printer up by that name.
     PrinterOutput(std::string printer, core::IniSettings* settings, std::string server = {},
                    platform::PictureLibrary* pictures = nullptr);
+    // The printer every job goes to, "name" or "name/instance"; empty when no printer was
+    // chosen and the service offered no default (unavailable() then says why).
+    const std::string& printer() const { return m_printer; }
+    // The user sends to a queue known to be stopped: the jobs it holds are expected.
+    void SetHoldExpected(bool expected) { m_holdExpected = expected; }
     // printerUnavailable for the printer: the service cannot be reached, no longer offers the
     // printer (or no default printer), or its queue refuses jobs.
     std::optional<OutputUnavailable> unavailable() const override;
@@ -117,6 +139,7 @@ private:
     platform::PictureLibrary* m_pictures;
     layout::TDruckvorgangPrint* m_job = nullptr;
     std::vector<int> m_jobIds;
+    bool m_holdExpected = false;
 };
 
 } // namespace batch

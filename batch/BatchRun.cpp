@@ -132,6 +132,11 @@ int RunResult::skipped() const
     return count(products, ProductResult::State::Skipped);
 }
 
+int RunResult::heldCount() const
+{
+    return count(products, ProductResult::State::Held);
+}
+
 BatchRun::BatchRun(PrintDelivery& delivery, core::IniSettings* settings,
                      IBatchOutput& output, Optionen optionen)
     : m_delivery(delivery),
@@ -201,7 +206,7 @@ ProductResult BatchRun::drucken(const TProduktDruckInfo& produkt, IBatchOutput& 
     // An error reported while the document is made and written (a picture that cannot be
     // drawn) leaves it incomplete: the product counts as failed, as the run's end says.
     const core::ReportedErrors fehler;
-    ProductResult result{produkt, ProductResult::State::Failed, {}, {}, {}, {}, {}};
+    ProductResult result{produkt, ProductResult::State::Failed, {}, {}, {}, {}, {}, {}};
     if (m_optionen.kind == nullptr) {
         result.message = productText(produkt) + ": this kind of document cannot be printed";
         return result;
@@ -252,13 +257,20 @@ ProductResult BatchRun::drucken(const TProduktDruckInfo& produkt, IBatchOutput& 
         return result;
     }
     result.stand = ProductResult::State::Printed;
+    if (ausgegeben->held) {
+        result.stand = ProductResult::State::Held;
+        result.message = productText(produkt) + ": printer " + ausgegeben->held->printer +
+                         " holds job " + std::to_string(ausgegeben->held->job) + " (" +
+                         ausgegeben->held->reason + ")";
+        result.held = std::move(ausgegeben->held);
+    }
     result.files = std::move(ausgegeben->files);
     result.warnings = warnings(produkt, **record);
     // Only a document that is out keeps its choices (a label's package size) for the next one.
     // A choice the settings cannot keep is an error of the run; the document stays written.
     if (const core::Status behalten = (*dokument)->keepAfterWriting(); !behalten)
         core::logEntry(core::TMessageId::msgError, behalten.error());
-    if (!fehler.errors().empty()) {
+    if (!fehler.errors().empty() && result.stand == ProductResult::State::Printed) {
         result.stand = ProductResult::State::Failed;
         result.message = productText(produkt) + ": written with an error: " +
                          fehler.errors().front();
@@ -322,6 +334,10 @@ bool BatchRun::melden(RunResult& run, ProductResult result,
         return false;
     if (run.products.back().unavailable) {
         run.unavailable = run.products.back().unavailable;
+        return false;
+    }
+    if (const auto& held = run.products.back().held; held && !held->expected) {
+        run.held = held;
         return false;
     }
     if (beobachter.progress)

@@ -23,9 +23,10 @@ class PrintDelivery;
 // for it (findRefusal): it is not released for the document, the document does not apply, or
 // the product has no data of its own for it. It failed when its document could not be made or
 // written, or was written though an error was reported meanwhile (a picture that could not be
-// drawn): such a document is incomplete, and its files are listed all the same.
+// drawn): such a document is incomplete, and its files are listed all the same. It is held when
+// its job was sent but the print service holds it (a stopped queue, a failing device).
 struct ProductResult {
-    enum class State { Printed, Failed, Cancelled, Skipped };
+    enum class State { Printed, Failed, Cancelled, Skipped, Held };
     TProduktDruckInfo produkt;
     State stand = State::Printed;
     std::string message; // why it failed or was skipped, naming the product
@@ -39,19 +40,27 @@ struct ProductResult {
     // Set on a failed product when the output takes no document at all any more (the print
     // service stopped): no later product would get through, so the run ends with it.
     std::optional<OutputUnavailable> unavailable;
+    // Set on a held product: the printer, the service's reason and the job.
+    std::optional<JobHeld> held;
 };
 
 // What a run did: the products it took up in order (those after a cancel are not listed), the
 // files written, and whether it was cancelled or stopped because its output takes no document
-// at all (before the first product, or at the first it failed).
+// at all (before the first product, or at the first it failed) or because the print service
+// held a job the user did not expect to be held (at that product: the queue would hold the rest).
 struct RunResult {
     std::vector<ProductResult> products;
     std::vector<std::filesystem::path> files;
     bool abgebrochen = false;
     std::optional<OutputUnavailable> unavailable;
+    std::optional<JobHeld> held;
     int printed() const;
     int failed() const;
     int skipped() const;
+    int heldCount() const;
+    // Whether the run ended before its last product for want of a printer: its output took no
+    // document, or a job was held.
+    bool stoppedEarly() const { return unavailable.has_value() || held.has_value(); }
 };
 
 // How a run reports while it works. Every member may be empty.

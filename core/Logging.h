@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,9 +103,11 @@ inline constexpr int mrYesToAll = 14;
 class IDialogForm {
 public:
     virtual ~IDialogForm() = default;
-    // Shows the message modally; answers the pressed button as a modal result.
+    // Shows the message modally; answers the pressed button as a modal result. ADefault is the
+    // button Enter presses (a question whose Yes could do harm defaults to No); unset: the
+    // positive one, OK or Yes.
     virtual int SetDialog(const std::string& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
-                          int HelpCtx) = 0;
+                          int HelpCtx, std::optional<TMsgDlgBtn> ADefault = std::nullopt) = 0;
     // Takes the window off the screen (used when it becomes the logging's dialog).
     virtual void Hide() {}
 };
@@ -160,8 +163,9 @@ public:
     virtual void SetProgressState(bool AStart) = 0;
     virtual void SetProgressValue(int ACurrent, int AMax) = 0;
     virtual void SetModalDialogForm(std::shared_ptr<IDialogForm> AForm) = 0;
+    // The message in the modal dialog window, as IDialogForm::SetDialog shows it.
     virtual int ModalerDialog(const std::string& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
-                              int HelpCtx) = 0;
+                              int HelpCtx, std::optional<TMsgDlgBtn> ADefault = std::nullopt) = 0;
 };
 
 // The installed logging; empty until a front end sets it.

@@ -30,10 +30,10 @@ void TNoLogging::SetModalDialogForm(std::shared_ptr<IDialogForm> AForm)
 }
 
 int TNoLogging::ModalerDialog(const std::string& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
-                              int HelpCtx)
+                              int HelpCtx, std::optional<TMsgDlgBtn> ADefault)
 {
     if (m_modalDialogForm)
-        return m_modalDialogForm->SetDialog(Msg, AType, AButtons, HelpCtx);
+        return m_modalDialogForm->SetDialog(Msg, AType, AButtons, HelpCtx, ADefault);
     const int answer = defaultAnswer(AButtons);
     AddEntry(AType == TMsgDlgType::mtError ? TMessageId::msgError : TMessageId::msgInfo,
              Msg + " (no dialog window; answered " + std::to_string(answer) + ")");

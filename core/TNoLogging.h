@@ -53,7 +53,7 @@ public:
     void SetProgressValue(int, int) override {}
     void SetModalDialogForm(std::shared_ptr<IDialogForm> AForm) override;
     int ModalerDialog(const std::string& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
-                      int HelpCtx) override;
+                      int HelpCtx, std::optional<TMsgDlgBtn> ADefault = std::nullopt) override;
 
     // The answer given when no dialog window is set: Cancel, No, OK, Close,
     // Abort or Ignore, the first of these the buttons offer, so that a question

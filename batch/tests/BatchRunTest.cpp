@@ -524,6 +524,103 @@ TEST_F(BatchPrinter, TheRunPrintsOnThePrinterChosenByNameOrStopsWhereItTakesNoJo
     }
 }
 
+// The printer of a run is fixed when its output is made: a default printer changed part way
+// takes none of the run's jobs, and each job names the printer it went to.
+TEST_F(BatchPrinter, TheDefaultPrinterAtTheStartTakesEveryJobOfTheRun)
+{
+    layout::test::MapSettings settings;
+    auto delivery = PrintDelivery::open(kNovember, "");
+    ASSERT_TRUE(delivery) << delivery.error();
+    const auto selection = threeProducts(**delivery);
+    WorkerPictures pictures(testsupport::resourceDir() / "pictures");
+    const int testJobs = cupsd().jobCount("test");
+    const int otherJobs = cupsd().jobCount("other");
+    PrinterOutput printer("", &settings, cupsd().server(), pictures.first());
+    EXPECT_EQ(printer.printer(), "test");
+    BatchRun run(**delivery, &settings, printer, {findDocumentKind("SD"), 1});
+    RunObserver observer;
+    observer.productDone = [&](const ProductResult&) {
+        ASSERT_TRUE(printtest::makeDefault(cupsd(), "other").ok());
+    };
+    const RunResult result = run.Run(selection, observer);
+    ASSERT_TRUE(printtest::makeDefault(cupsd(), "test").ok());
+    EXPECT_EQ(result.printed(), 3);
+    EXPECT_EQ(cupsd().jobCount("test"), testJobs + 3);
+    EXPECT_EQ(cupsd().jobCount("other"), otherJobs);
+}
+
+// A job the printer holds is no printed job: a queue stopped part way or a device that fails
+// holds it, the product says so with the printer and the service's reason, and the run ends
+// there, as the queue would hold the rest; a queue the user sent to knowing it stopped holds
+// every job and the run goes on.
+TEST_F(BatchPrinter, AJobThePrinterHoldsIsReportedAsHeldNotPrinted)
+{
+    using printtest::QueueChange;
+    struct Fall {
+        const char* name;
+        std::string printer;
+        bool stopBefore, stopAfterFirst;
+        std::vector<State> states;
+        const char* reason;
+        bool stoppedEarly;
+    };
+    const Fall kFaelle[] = {
+        {"a queue stopped after the first product", "test", false, true,
+         {State::Printed, State::Held}, "Etiketten nachlegen", true},
+        {"a queue whose device fails", "defekt", false, false, {State::Held},
+         "processing-stopped", true},
+        {"a stopped queue sent to knowingly", "test", true, false,
+         {State::Held, State::Held, State::Held}, "Etiketten nachlegen", false},
+    };
+    layout::test::MapSettings settings;
+    auto delivery = PrintDelivery::open(kNovember, "");
+    ASSERT_TRUE(delivery) << delivery.error();
+    const auto selection = threeProducts(**delivery);
+    WorkerPictures pictures(testsupport::resourceDir() / "pictures");
+    const auto stop = [&] {
+        ASSERT_TRUE(
+            printtest::changeQueue(cupsd(), "test", QueueChange::Stop, "Etiketten nachlegen")
+                .ok());
+    };
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.name);
+        if (fall.printer == "defekt") {
+            ASSERT_TRUE(printtest::addFailingQueue(cupsd(), "defekt").ok());
+        }
+        if (fall.stopBefore)
+            stop();
+        PrinterOutput printer(fall.printer, &settings, cupsd().server(), pictures.first());
+        printer.SetHoldExpected(fall.stopBefore);
+        BatchRun run(**delivery, &settings, printer, {findDocumentKind("SD"), 1});
+        RunObserver observer;
+        observer.productDone = [&](const ProductResult& result) {
+            if (fall.stopAfterFirst && result.produkt.Kennung == selection.front().Kennung)
+                stop();
+        };
+        const RunResult result = run.Run(selection, observer);
+        ASSERT_TRUE(printtest::changeQueue(cupsd(), "test", QueueChange::Resume).ok());
+        if (fall.printer == "defekt") {
+            ASSERT_TRUE(printtest::removeQueue(cupsd(), "defekt").ok());
+        }
+
+        std::vector<State> states;
+        for (const ProductResult& product : result.products)
+            states.push_back(product.stand);
+        EXPECT_EQ(states, fall.states);
+        EXPECT_EQ(printer.JobIds().size(), fall.states.size());
+        const ProductResult& last = result.products.back();
+        ASSERT_TRUE(last.held);
+        EXPECT_EQ(last.held->printer, fall.printer);
+        EXPECT_THAT(last.held->reason, HasSubstr(fall.reason));
+        EXPECT_EQ(last.held->job, printer.JobIds().back());
+        EXPECT_THAT(last.message, HasSubstr("printer " + fall.printer + " holds job"));
+        EXPECT_EQ(result.stoppedEarly(), fall.stoppedEarly);
+        EXPECT_EQ(result.held.has_value(), fall.stoppedEarly);
+        EXPECT_EQ(result.heldCount() + result.printed(), static_cast<int>(fall.states.size()));
+        EXPECT_FALSE(result.abgebrochen);
+    }
+}
+
 TEST_F(BatchPrinter, AStoppedQueueIsNamedWithTheServicesReason)
 {
     using printtest::QueueChange;

@@ -110,7 +110,8 @@ BENCHMARK(BM_PreviewPagingAndZoom)->Unit(benchmark::kMillisecond)->UseRealTime()
 // the messages are counted, and a start with messages is reported.
 class AnsweringDialog : public core::IDialogForm {
 public:
-    int SetDialog(const std::string&, core::TMsgDlgType, core::TMsgDlgButtons, int) override
+    int SetDialog(const std::string&, core::TMsgDlgType, core::TMsgDlgButtons, int,
+                  std::optional<core::TMsgDlgBtn> = std::nullopt) override
     {
         ++messages;
         return core::modal::mrOk;

@@ -18,7 +18,8 @@ public:
     core::TMsgDlgButtons lastButtons = 0;
     int hidden = 0;
 
-    int SetDialog(const std::string& Msg, TMsgDlgType, core::TMsgDlgButtons AButtons, int) override
+    int SetDialog(const std::string& Msg, TMsgDlgType, core::TMsgDlgButtons AButtons, int,
+                  std::optional<TMsgDlgBtn> = std::nullopt) override
     {
         lastMessage = Msg;
         lastButtons = AButtons;

@@ -23,10 +23,11 @@ bool printOnOtherPaper(const layout::PaperMismatch& mismatch)
         core::phraseFill(screenPhraseUtf8(kPhraseAnderesPapier),
                          {mismatch.printer, platform::paperText(mismatch.printerPaper),
                           platform::paperText(mismatch.sheetPaper)});
+    // Enter sends nothing: labels on the wrong stock are lost.
     return core::Logging()->ModalerDialog(
                text, core::TMsgDlgType::mtConfirmation,
-               core::buttons({core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo}),
-               0) == core::modal::mrYes;
+               core::buttons({core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo}), 0,
+               core::TMsgDlgBtn::mbNo) == core::modal::mrYes;
 }
 
 } // namespace desktop

@@ -30,6 +30,9 @@ constexpr ReasonPhrase kReasonPhrases[] = {
     {Reason::NotAccepting, 1035, true, true},
 };
 
+// "The printer %s holds the job of %s in its queue, so nothing of it has been printed. ..."
+constexpr int kPhraseFestgehalten = 758;
+
 // "The printer %s is stopped. Whatever is sent to it waits until it is resumed. Send it anyway?"
 constexpr int kPhraseAngehalten = 1038;
 
@@ -54,23 +57,35 @@ std::string outputUnavailableText(const batch::OutputUnavailable& why)
     return why.detail;
 }
 
+std::string jobHeldText(const batch::JobHeld& held, const std::string& product)
+{
+    return core::phraseFill(screenPhraseUtf8(kPhraseFestgehalten), {held.printer, product}) +
+           bracketed(held.reason);
+}
+
 std::string printerStoppedQuestion(const batch::PrinterStopped& stopped)
 {
     return core::phraseFill(screenPhraseUtf8(kPhraseAngehalten), {stopped.printer}) +
            bracketed(stopped.reason);
 }
 
+bool sendToStoppedPrinter(const batch::PrinterStopped& stopped, int helpContext)
+{
+    core::ILogging* logging = core::Logging().get();
+    if (logging == nullptr)
+        return true;
+    // Enter sends nothing: what is sent waits in the queue.
+    return logging->ModalerDialog(printerStoppedQuestion(stopped),
+                                  core::TMsgDlgType::mtConfirmation,
+                                  core::buttons({core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo}),
+                                  helpContext, core::TMsgDlgBtn::mbNo) == core::modal::mrYes;
+}
+
 bool sendToPrinterIfStopped(const std::string& printer, const std::string& server,
                             int helpContext)
 {
     const auto stopped = batch::printerStopped(printer, server);
-    core::ILogging* logging = core::Logging().get();
-    if (!stopped || logging == nullptr)
-        return true;
-    return logging->ModalerDialog(printerStoppedQuestion(*stopped),
-                                  core::TMsgDlgType::mtConfirmation,
-                                  core::buttons({core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo}),
-                                  helpContext) == core::modal::mrYes;
+    return !stopped || sendToStoppedPrinter(*stopped, helpContext);
 }
 
 } // namespace desktop

@@ -3,6 +3,7 @@
 #include <string>
 
 namespace batch {
+struct JobHeld;
 struct OutputUnavailable;
 struct PrinterStopped;
 } // namespace batch
@@ -17,10 +18,19 @@ namespace desktop {
 // preview's Print and the batch window say it alike.
 std::string outputUnavailableText(const batch::OutputUnavailable& why);
 
+// A job the print service holds, in the screen language: the printer holds the job of `product`
+// in its queue and nothing of it is printed until the printer is resumed or mended (ask the
+// administrator), with the service's reason in brackets.
+std::string jobHeldText(const batch::JobHeld& held, const std::string& product);
+
 // The question before anything is sent to a stopped printer, in the screen language: it names
 // the printer, asks whether to send anyway (the jobs wait until the printer is resumed) and
 // gives the service's reason in brackets.
 std::string printerStoppedQuestion(const batch::PrinterStopped& stopped);
+
+// Asks before anything is sent to the stopped printer whether to send all the same; No is the
+// answer Enter gives. True when the user sends anyway, or no logging is installed to ask through.
+bool sendToStoppedPrinter(const batch::PrinterStopped& stopped, int helpContext);
 
 // Asks before anything is sent to `printer` of `server` (empty: the default printer; the
 // user's service) when its queue is stopped; true when it is not stopped or the user sends

@@ -129,7 +129,7 @@ void TBasisDialogForm::buttonEinrichten(QPushButton* button, bool enabled, const
 }
 
 void TBasisDialogForm::SetMessageType(core::TMsgDlgType AType, core::TMsgDlgButtons AButtons,
-                                      int HelpCtx)
+                                      int HelpCtx, std::optional<core::TMsgDlgBtn> ADefault)
 {
     const MessageTypeLook& look = lookFor(AType);
     QPalette palette = QDialog::palette();
@@ -155,6 +155,15 @@ void TBasisDialogForm::SetMessageType(core::TMsgDlgType AType, core::TMsgDlgButt
                      phrase(197, "&Nein"), core::modal::mrNo);
     buttonEinrichten(AbbruchButton(), core::hasButton(AButtons, TMsgDlgBtn::mbCancel),
                      phrase(153, "&Abbruch"), core::modal::mrCancel);
+
+    QPushButton* standard = PositivButton();
+    if (ADefault == TMsgDlgBtn::mbNo && NegativButton()->isEnabled())
+        standard = NegativButton();
+    else if (ADefault == TMsgDlgBtn::mbCancel && AbbruchButton()->isEnabled())
+        standard = AbbruchButton();
+    for (QPushButton* button : {AbbruchButton(), NegativButton(), PositivButton()})
+        button->setDefault(button == standard);
+    standard->setFocus();
 }
 
 void TBasisDialogForm::closeEvent(QCloseEvent* event)

@@ -29,8 +29,10 @@ public:
     // Caption and colours by message type, and the three buttons by the set:
     // Positiv shows OK (or else Yes), Negativ No, Abbruch Cancel; a button
     // whose kind is not in the set is shown disabled. Texts from the screen
-    // language's phrases.
-    void SetMessageType(core::TMsgDlgType AType, core::TMsgDlgButtons AButtons, int HelpCtx);
+    // language's phrases. Enter presses the button of ADefault (No, Cancel)
+    // when it is offered, else Positiv.
+    void SetMessageType(core::TMsgDlgType AType, core::TMsgDlgButtons AButtons, int HelpCtx,
+                        std::optional<core::TMsgDlgBtn> ADefault = std::nullopt);
 
     QPushButton* PositivButton() const;
     QPushButton* NegativButton() const;

@@ -50,6 +50,9 @@ constexpr int kPhraseAbbruch = 153;
 // "Not released for this document, so not listed (%s): %s"
 constexpr int kPhraseNichtFreigegeben = 992;
 constexpr int kPhraseFortschritt = 1044; // "%s of %s products: %s printed, %s failed, %s skipped"
+// "%s of %s products on the printer %s: %s printed, %s held in its queue, %s failed, %s skipped"
+constexpr int kPhraseFortschrittDrucker = 756;
+constexpr int kPhraseVorzeitig = 783;    // "Stopped early: %s products not sent."
 constexpr int kPhraseAbgebrochen = 378;  // "Cancelled: %s of %s products printed or ..., %s not."
 
 std::size_t index(TDruckenForm::Liste list)
@@ -57,14 +60,29 @@ std::size_t index(TDruckenForm::Liste list)
     return static_cast<std::size_t>(list);
 }
 
-// The products done of those selected, and how many of them were printed (or written), failed
-// and skipped.
-QString fortschritt(int done, int total, int printed, int failed, int skipped)
+// What a run has done so far: the products done of those selected, and how many of them were
+// printed (or written), held by the printer, failed and skipped.
+struct Stand {
+    int printed = 0;
+    int held = 0;
+    int failed = 0;
+    int skipped = 0;
+};
+
+// The progress of a run; one on a printer names it and the jobs it holds.
+QString fortschritt(int done, int total, const Stand& stand, const std::string& printer)
 {
-    return qs(core::screenMessage(kPhraseFortschritt,
-                                  {std::to_string(done), std::to_string(total),
-                                   std::to_string(printed), std::to_string(failed),
-                                   std::to_string(skipped)}));
+    if (printer.empty()) {
+        return qs(core::screenMessage(kPhraseFortschritt,
+                                      {std::to_string(done), std::to_string(total),
+                                       std::to_string(stand.printed), std::to_string(stand.failed),
+                                       std::to_string(stand.skipped)}));
+    }
+    return qs(core::screenMessage(
+        kPhraseFortschrittDrucker,
+        {std::to_string(done), std::to_string(total), printer, std::to_string(stand.printed),
+         std::to_string(stand.held), std::to_string(stand.failed),
+         std::to_string(stand.skipped)}));
 }
 
 std::vector<std::string> markiert(const QListWidget& list)
@@ -85,6 +103,14 @@ bool AblegenErlaubt(TDruckenForm::Liste von, TDruckenForm::Liste nach)
     return (von == L::Verfuegbar && nach == L::Gewaehlt) ||
            (von == L::Gewaehlt && nach == L::Verfuegbar) ||
            (von == L::Bearbeitet && nach == L::Gewaehlt);
+}
+
+DruckerAuswahl::DruckerAuswahl(QWidget* parent) : QComboBox(parent) {}
+
+void DruckerAuswahl::showPopup()
+{
+    emit oeffnetSich();
+    QComboBox::showPopup();
 }
 
 DruckListe::DruckListe(QWidget* parent) : QListWidget(parent) {}
@@ -201,6 +227,7 @@ void TDruckenForm::connectButtons()
     connect(m_ui->ExemplareEdit, &QSpinBox::valueChanged, this, [this] { updateButtons(); });
     connect(m_ui->ArtBox, &QComboBox::activated, this, [this] { fillLists(); });
     connect(m_ui->DruckerCombo, &QComboBox::activated, this, [this] { fillLists(); });
+    connect(m_ui->DruckerCombo, &DruckerAuswahl::oeffnetSich, this, [this] { DruckerLesen(); });
     connect(m_ui->DruckerCombo, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0 && static_cast<std::size_t>(i) < m_printerNames.size())
             m_printerChoice = m_printerNames[static_cast<std::size_t>(i)];
@@ -278,11 +305,23 @@ void TDruckenForm::FormActivate()
     m_ui->ArtBox->setCurrentIndex(art);
     m_ui->ArtBox->setMaxVisibleItems(m_ui->ArtBox->count());
 
-    // The outputs: each printer of the print service, then the PDF files. The choice is kept by
-    // the printer's name, as queues come and go; a printer chosen that is no longer offered
-    // leaves no row chosen, and Start names it.
+    DruckerLesen();
+
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_listsLabel[i]->setText(qs(screenPhraseUtf8(kPhraseListen[i]) + ":"));
+        m_allButtons[i]->setText(qs(screenPhraseUtf8(kPhraseAlle[i])));
+    }
+    m_ui->NeuButton->setText(qs(screenPhraseUtf8(kPhraseNeu)));
+    m_ui->AbbruchButton->setText(qs(screenPhraseUtf8(kPhraseAbbruch)));
+}
+
+void TDruckenForm::DruckerLesen()
+{
+    // The choice is kept by the printer's name, as queues come and go; a printer chosen that is
+    // no longer offered leaves no row chosen, and Start names it.
     const bool first = m_ui->DruckerCombo->count() == 0;
     const bool pdf = !first && pdfChosen();
+    std::string standard;
     {
         const QSignalBlocker refilling(m_ui->DruckerCombo);
         m_ui->DruckerCombo->clear();
@@ -290,6 +329,8 @@ void TDruckenForm::FormActivate()
         if (auto printer = platform::PrinterList::read(m_services.printServer)) {
             for (const platform::Printer& p : printer->printers()) {
                 m_printerNames.push_back(p.displayName());
+                if (p.isDefault)
+                    standard = p.displayName();
                 m_ui->DruckerCombo->addItem(
                     qs(screenPhraseUtf8(kPhraseAufDrucker) + " " + p.displayName()));
             }
@@ -304,19 +345,15 @@ void TDruckenForm::FormActivate()
             m_printerNames.end())
             m_printerChoice.clear();
     }
+    // With no printer chosen the box shows the default printer, which a run then prints on.
+    if (m_printerChoice.empty())
+        m_printerChoice = standard;
     const auto it = std::find(m_printerNames.begin(), m_printerNames.end(), m_printerChoice);
     const int row = pdf ? m_ui->DruckerCombo->count() - 1
                     : it == m_printerNames.end() ? -1
                                                  : static_cast<int>(it - m_printerNames.begin());
     const QSignalBlocker choosing(m_ui->DruckerCombo);
     m_ui->DruckerCombo->setCurrentIndex(row);
-
-    for (std::size_t i = 0; i < 3; ++i) {
-        m_listsLabel[i]->setText(qs(screenPhraseUtf8(kPhraseListen[i]) + ":"));
-        m_allButtons[i]->setText(qs(screenPhraseUtf8(kPhraseAlle[i])));
-    }
-    m_ui->NeuButton->setText(qs(screenPhraseUtf8(kPhraseNeu)));
-    m_ui->AbbruchButton->setText(qs(screenPhraseUtf8(kPhraseAbbruch)));
 }
 
 void TDruckenForm::ArtWaehlen(core::TAusgabeArt AAusgabeArt)
@@ -425,6 +462,7 @@ void TDruckenForm::StartButtonClick()
     core::IniSettings* ini = settings();
     std::unique_ptr<batch::IBatchOutput> output;
     std::filesystem::path folder;
+    std::string printer; // the printer of the run; empty for the PDF files
     const bool pdf = pdfChosen();
     if (pdf) {
         const std::string start = ini != nullptr ? saveFolder(*ini) : std::string();
@@ -442,11 +480,17 @@ void TDruckenForm::StartButtonClick()
         output = std::make_unique<batch::PdfFolderOutput>(folder, ini, m_services.pictures,
                                                             m_services.pdfOptionen);
     } else {
+        // The printer is fixed now, by its name: with none chosen, the default printer as it is
+        // at Start takes every product of the run, whatever the default becomes meanwhile.
+        auto printerOutput = std::make_unique<batch::PrinterOutput>(
+            m_printerChoice, ini, m_services.printServer, m_services.pictures);
+        printer = printerOutput->printer();
         // A stopped printer holds what it is sent: the user decides before anything goes.
-        if (!sendToPrinterIfStopped(m_printerChoice, m_services.printServer, kHelpContext))
+        const auto stopped = batch::printerStopped(printer, m_services.printServer);
+        if (stopped && !sendToStoppedPrinter(*stopped, kHelpContext))
             return;
-        output = std::make_unique<batch::PrinterOutput>(m_printerChoice, ini,
-                                                        m_services.printServer, m_services.pictures);
+        printerOutput->SetHoldExpected(stopped.has_value());
+        output = std::move(printerOutput);
     }
 
     std::vector<batch::TProduktDruckInfo> products;
@@ -462,27 +506,36 @@ void TDruckenForm::StartButtonClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     batch::RunObserver beobachter;
     beobachter.betweenProducts = [] { QCoreApplication::processEvents(); };
-    // The products printed (or written), failed and skipped so far, as the progress says them.
-    int printed = 0;
-    int failed = 0;
-    int skipped = 0;
-    beobachter.progress = [&](int erledigt, int gesamt) {
-        m_ui->FortschrittLabel->setText(fortschritt(erledigt, gesamt, printed, failed, skipped));
+    // What the run has done so far, as the progress says it.
+    Stand stand;
+    beobachter.progress = [&](int done, int gesamt) {
+        m_ui->FortschrittLabel->setText(fortschritt(done, gesamt, stand, printer));
     };
     beobachter.productDone = [&](const batch::ProductResult& result) {
         using State = batch::ProductResult::State;
         switch (result.stand) {
         case State::Printed:
-            ++printed;
+            ++stand.printed;
             m_selection->Move(Liste::Gewaehlt, Liste::Bearbeitet, {result.produkt.Anzeige()});
             showLists();
+            return;
+        case State::Held:
+            // The job is in the queue and prints once the printer is resumed: the product is
+            // done, so that it is not sent twice, but it is not counted as printed.
+            ++stand.held;
+            m_selection->Move(Liste::Gewaehlt, Liste::Bearbeitet, {result.produkt.Anzeige()});
+            showLists();
+            if (!result.held->expected) {
+                m_messages.push_back(jobHeldText(
+                    *result.held, result.produkt.Kennung + " (" + result.produkt.Locale + ")"));
+            }
             return;
         case State::Failed:
         case State::Skipped:
             // An output that takes no document at all is said once, at the end.
             if (result.unavailable)
                 return;
-            ++(result.stand == State::Failed ? failed : skipped);
+            ++(result.stand == State::Failed ? stand.failed : stand.skipped);
             m_messages.push_back(result.refusal ? refusalText(*result.refusal) : result.message);
             return;
         case State::Cancelled:
@@ -496,8 +549,17 @@ void TDruckenForm::StartButtonClick()
     if (result.abgebrochen) {
         m_ui->FortschrittLabel->setText(qs(core::screenMessage(
             kPhraseAbgebrochen,
-            {std::to_string(printed), std::to_string(products.size()),
-             std::to_string(products.size() - static_cast<std::size_t>(printed))})));
+            {std::to_string(stand.printed), std::to_string(products.size()),
+             std::to_string(products.size() - static_cast<std::size_t>(stand.printed))})));
+    } else if (result.stoppedEarly()) {
+        // A product whose job the printer holds counts as done; one the output took no more and
+        // those after it were not sent.
+        const int done = stand.printed + stand.held + stand.failed + stand.skipped;
+        const std::size_t offen = products.size() - static_cast<std::size_t>(done);
+        m_ui->FortschrittLabel->setText(
+            fortschritt(done, static_cast<int>(products.size()), stand, printer) +
+            QStringLiteral(" \u2013 ") +
+            qs(core::screenMessage(kPhraseVorzeitig, {std::to_string(offen)})));
     }
 
     if (pdf && !result.abgebrochen) {

@@ -5,6 +5,7 @@
 #include "desktop/base/TBasisForm.h"
 #include "layout/TDruckvorgangPdf.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QWidget>
 
@@ -15,7 +16,6 @@
 #include <string>
 #include <vector>
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -53,13 +53,28 @@ struct PrintFormServices {
 
 class DruckListe;
 
+// The batch window's list of outputs: it says when it is about to open, so that the window
+// can read the printers again and offer a queue added meanwhile.
+class DruckerAuswahl : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DruckerAuswahl(QWidget* parent = nullptr);
+    void showPopup() override;
+
+signals:
+    void oeffnetSich();
+};
+
 // "Print Selected Sheets": one kind of document for many products of the current delivery, on
 // a printer or as one PDF file per product. Products move between the available, selected and
 // printed lists by buttons or by dragging; Start works through the selected list, moving each
 // printed product to the printed list, and Cancel stops before the next product. The progress
 // counts the products printed, failed and skipped; a product that cannot be printed, or that the
 // document does not apply to, stays selected and is reported with the reason, in the screen
-// language, at the end of the run.
+// language, at the end of the run. A run on a printer goes to the printer chosen, or to the
+// default printer as it is at Start, for all its products; its progress names that printer and
+// the products whose jobs the printer holds (a stopped queue, a failing device), which end the
+// run unless the user sent to the stopped printer knowingly.
 class TDruckenForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
@@ -70,6 +85,9 @@ public:
 
     // Captions in the screen language, the kinds and the outputs.
     void FormActivate();
+    // The outputs: each printer the print service offers now, then the PDF files. The printer
+    // chosen stays chosen by its name; with none chosen, the default printer is.
+    void DruckerLesen();
     // Selects the kind of an output kind; kinds batch printing does not offer change nothing.
     void ArtWaehlen(core::TAusgabeArt AAusgabeArt);
 
@@ -119,7 +137,8 @@ private:
     std::string m_loadError;
     std::vector<std::string> m_printerNames; // the printers of DruckerCombo, in its order
     // The printer chosen, by its name: once the list is read again a row of DruckerCombo may
-    // name another printer. Empty: the default printer (the settings' printer is not offered).
+    // name another printer. Empty: the print service offered no default printer when the list
+    // was read (the settings' printer is not offered); Start then looks for it once more.
     std::string m_printerChoice;
     batch::BatchRun* m_run = nullptr;      // the run in progress
     bool m_closeAfterRun = false;

@@ -78,11 +78,12 @@ void TMitteilungsdialog::abbruchGeklickt()
 }
 
 int TMitteilungsdialog::SetDialog(const std::string& Msg, core::TMsgDlgType AType,
-                                  core::TMsgDlgButtons AButtons, int HelpCtx)
+                                  core::TMsgDlgButtons AButtons, int HelpCtx,
+                                  std::optional<core::TMsgDlgBtn> ADefault)
 {
     m_progress = false;
     m_ui->ProgressBar->hide();
-    SetMessageType(AType, AButtons, HelpCtx);
+    SetMessageType(AType, AButtons, HelpCtx, ADefault);
     captionCopyButton();
     setMessage(qs(Msg));
     hide();
@@ -127,7 +128,11 @@ void TMitteilungsdialog::StartProgress(const QString& text, int maximum)
 {
     m_progress = true;
     m_abgebrochen = false;
-    SetMessageType(core::TMsgDlgType::mtCustom, core::buttons({core::TMsgDlgBtn::mbCancel}), 0);
+    SetMessageType(core::TMsgDlgType::mtCustom, core::buttons({core::TMsgDlgBtn::mbCancel}), 0,
+                   core::TMsgDlgBtn::mbCancel);
+    // A progress display answers nothing: it offers Cancel alone.
+    PositivButton()->hide();
+    NegativButton()->hide();
     captionCopyButton();
     setMessage(text);
     m_ui->ProgressBar->setRange(0, maximum);

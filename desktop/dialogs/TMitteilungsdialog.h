@@ -27,9 +27,10 @@ public:
     ~TMitteilungsdialog() override;
 
     // Shows the message modally and answers the pressed button's modal result
-    // (OK 1, Cancel 2, Yes 6, No 7); closing the window otherwise answers Cancel.
+    // (OK 1, Cancel 2, Yes 6, No 7); closing the window otherwise answers Cancel. Enter presses
+    // ADefault, else OK or Yes.
     int SetDialog(const std::string& Msg, core::TMsgDlgType AType, core::TMsgDlgButtons AButtons,
-                  int HelpCtx) override;
+                  int HelpCtx, std::optional<core::TMsgDlgBtn> ADefault = std::nullopt) override;
     void Hide() override { hide(); }
 
     // The message; setting it sizes the dialog to the text.

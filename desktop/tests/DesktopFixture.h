@@ -42,12 +42,16 @@ public:
 // Answers every message box with a fixed result and keeps the messages.
 class RecordingDialog : public core::IDialogForm {
 public:
-    int SetDialog(const std::string& Msg, core::TMsgDlgType, core::TMsgDlgButtons, int) override
+    int SetDialog(const std::string& Msg, core::TMsgDlgType, core::TMsgDlgButtons, int,
+                  std::optional<core::TMsgDlgBtn> standard = std::nullopt) override
     {
         messages.push_back(Msg);
+        defaults.push_back(standard);
         return answer;
     }
     std::vector<std::string> messages;
+    // The button Enter presses in each message, as asked for.
+    std::vector<std::optional<core::TMsgDlgBtn>> defaults;
     int answer = core::modal::mrOk;
 };
 

@@ -577,7 +577,7 @@ TEST_F(TAusgabeFormDruck, PrintingReplaysTheSheetsThePreviewDrew)
 }
 
 // A label sheet keeps its A4 cells on a queue whose paper is Letter: the user is asked first,
-// in the screen language, and only a yes sends it, on A4, which the job names.
+// in the screen language, and only a yes sends it, on A4, which the job names; Enter answers no.
 TEST_F(TAusgabeFormDruck, ALabelSheetOnOtherPaperIsSentOnlyOnceTheUserAgrees)
 {
     const printtest::TemporaryQueue letter(cupsd(), "us-letter", "Letter");
@@ -602,6 +602,7 @@ TEST_F(TAusgabeFormDruck, ALabelSheetOnOtherPaperIsSentOnlyOnceTheUserAgrees)
             u.dialog->messages,
             ElementsAre(StartsWith("Der Drucker us-letter druckt auf Letter (216 x 279 mm), "
                                    "dieser Etikettenbogen ist aber A4 (210 x 297 mm).")));
+        EXPECT_THAT(u.dialog->defaults, ElementsAre(core::TMsgDlgBtn::mbNo));
         if (answer == core::modal::mrNo) {
             EXPECT_EQ(cupsd().jobCount("us-letter"), vorher);
             continue;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -450,18 +451,30 @@ TEST_F(TDruckenFormDruck, ARefusingOrStoppedQueueIsNamedOnceAndTheProductsStaySe
         int answer;
         int jobs;
         std::string message;
+        std::optional<core::TMsgDlgBtn> standard; // the button Enter presses
+        std::string status;
     };
     const Fall kFaelle[] = {
         {"refusing", QueueChange::Reject, core::modal::mrOk, 0,
          "Der Drucker test nimmt zurzeit keine Aufträge an. Bitten Sie den Administrator, ihn "
          "wieder Aufträge annehmen zu lassen, oder wählen Sie einen anderen Drucker, und drucken "
-         "Sie erneut.\n(Toner wird gewechselt)\r\n"},
+         "Sie erneut.\n(Toner wird gewechselt)\r\n",
+         std::nullopt,
+         "0 von 3 Produkten auf dem Drucker test: 0 gedruckt, 0 in seiner Warteschlange "
+         "festgehalten, 0 fehlgeschlagen, 0 übersprungen \u2013 Vorzeitig beendet: 3 Produkte "
+         "nicht gesendet."},
         {"stopped, not sent", QueueChange::Stop, core::modal::mrNo, 0,
          "Der Drucker test ist angehalten. Was an ihn gesendet wird, wartet, bis er fortgesetzt "
-         "wird. Trotzdem senden?\n(Toner wird gewechselt)"},
+         "wird. Trotzdem senden?\n(Toner wird gewechselt)",
+         core::TMsgDlgBtn::mbNo, ""},
+        // Sent knowingly: the jobs wait in the queue, which the progress says, and none is
+        // counted as printed.
         {"stopped, sent anyway", QueueChange::Stop, core::modal::mrYes, 3,
          "Der Drucker test ist angehalten. Was an ihn gesendet wird, wartet, bis er fortgesetzt "
-         "wird. Trotzdem senden?\n(Toner wird gewechselt)"},
+         "wird. Trotzdem senden?\n(Toner wird gewechselt)",
+         core::TMsgDlgBtn::mbNo,
+         "3 von 3 Produkten auf dem Drucker test: 0 gedruckt, 3 in seiner Warteschlange "
+         "festgehalten, 0 fehlgeschlagen, 0 übersprungen"},
     };
     const std::vector<std::string> products{"de-DE: NC-1001", "de-DE: NC-1002", "de-DE: NC-1003"};
     for (const Fall& fall : kFaelle) {
@@ -472,15 +485,109 @@ TEST_F(TDruckenFormDruck, ARefusingOrStoppedQueueIsNamedOnceAndTheProductsStaySe
         ASSERT_TRUE(
             printtest::changeQueue(cupsd(), "test", fall.change, "Toner wird gewechselt").ok());
         dialog->messages.clear();
+        dialog->defaults.clear();
         dialog->answer = fall.answer;
         const int vorher = cupsd().jobCount("test");
         form->StartButtonClick();
         ASSERT_TRUE(printtest::changeQueue(cupsd(), "test", QueueChange::Accept).ok());
         ASSERT_TRUE(printtest::changeQueue(cupsd(), "test", QueueChange::Resume).ok());
         EXPECT_THAT(dialog->messages, ElementsAre(fall.message));
+        EXPECT_THAT(dialog->defaults, ElementsAre(fall.standard));
+        EXPECT_EQ(utf8(form->FortschrittLabel()->text()), fall.status);
         EXPECT_TRUE(form->Meldungen().empty());
         EXPECT_EQ(cupsd().jobCount("test"), vorher + fall.jobs);
         EXPECT_EQ(entries(*form, Liste::Gewaehlt).empty(), fall.jobs == 3);
+    }
+}
+
+// With no printer kept in the settings the box shows the default printer, and a run prints all
+// its products there even when the default changes once it has started; a queue added while the
+// window is open is offered when the list is opened again. The progress names the printer.
+TEST_F(TDruckenFormDruck, TheBoxShowsTheDefaultPrinterWhichTakesTheWholeRun)
+{
+    auto form = open(sampleDelivery());
+    EXPECT_EQ(utf8(form->DruckerCombo()->currentText()), "auf Drucker test");
+
+    ASSERT_TRUE(printtest::addQueue(cupsd(), "neu").ok());
+    form->DruckerCombo()->showPopup();
+    const int neu = form->DruckerCombo()->findText(QStringLiteral("auf Drucker neu"));
+    form->DruckerCombo()->hidePopup();
+    ASSERT_TRUE(printtest::removeQueue(cupsd(), "neu").ok());
+    EXPECT_GE(neu, 0);
+    EXPECT_EQ(utf8(form->DruckerCombo()->currentText()), "auf Drucker test");
+
+    choose(*form, {"de-DE: NC-1001", "de-DE: NC-1002", "de-DE: NC-1003"});
+    const int testJobs = cupsd().jobCount("test");
+    const int otherJobs = cupsd().jobCount("other");
+    // The run handles pending events before its first product, after Start has fixed the
+    // printer: the default changes there.
+    QTimer::singleShot(0, form.get(),
+                       [] { ASSERT_TRUE(printtest::makeDefault(cupsd(), "other").ok()); });
+    form->StartButtonClick();
+    ASSERT_TRUE(printtest::makeDefault(cupsd(), "test").ok());
+    EXPECT_EQ(cupsd().jobCount("test"), testJobs + 3);
+    EXPECT_EQ(cupsd().jobCount("other"), otherJobs);
+    EXPECT_EQ(utf8(form->FortschrittLabel()->text()),
+              "3 von 3 Produkten auf dem Drucker test: 3 gedruckt, 0 in seiner Warteschlange "
+              "festgehalten, 0 fehlgeschlagen, 0 übersprungen");
+    EXPECT_TRUE(dialog->messages.empty());
+}
+
+// A queue stopped once the run has started, or a device that fails, holds the job: the product is
+// not counted as printed, the run stops there, its progress says so, and the message names the
+// printer, the product and the service's reason. The product held is done, so that it is not
+// sent twice; those after it stay selected.
+TEST_F(TDruckenFormDruck, AJobThePrinterHoldsStopsTheRunAndIsNamed)
+{
+    using printtest::QueueChange;
+    struct Fall {
+        const char* name;
+        const char* printer;
+        bool failingDevice;
+        const char* reason;
+    };
+    const Fall kFaelle[] = {
+        {"a queue stopped after Start", "test", false, "(Etiketten nachlegen)"},
+        {"a queue whose device fails", "defekt", true, "(processing-stopped, job-printing)"},
+    };
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.name);
+        if (fall.failingDevice) {
+            ASSERT_TRUE(printtest::addFailingQueue(cupsd(), fall.printer).ok());
+        }
+        auto form = open(sampleDelivery());
+        choosePrinter(*form, fall.printer);
+        choose(*form, {"de-DE: NC-1001", "de-DE: NC-1002", "de-DE: NC-1003"});
+        dialog->messages.clear();
+        if (!fall.failingDevice) {
+            QTimer::singleShot(0, form.get(), [] {
+                ASSERT_TRUE(printtest::changeQueue(cupsd(), "test", QueueChange::Stop,
+                                                   "Etiketten nachlegen")
+                                .ok());
+            });
+        }
+        const int vorher = cupsd().jobCount(fall.printer);
+        form->StartButtonClick();
+        const int jobs = cupsd().jobCount(fall.printer);
+        ASSERT_TRUE(printtest::changeQueue(cupsd(), "test", QueueChange::Resume).ok());
+        if (fall.failingDevice) {
+            ASSERT_TRUE(printtest::removeQueue(cupsd(), fall.printer).ok());
+        }
+        EXPECT_EQ(jobs, vorher + 1);
+        EXPECT_EQ(utf8(form->FortschrittLabel()->text()),
+                  std::string("1 von 3 Produkten auf dem Drucker ") + fall.printer +
+                      ": 0 gedruckt, 1 in seiner Warteschlange festgehalten, 0 fehlgeschlagen, "
+                      "0 übersprungen \u2013 Vorzeitig beendet: 2 Produkte nicht gesendet.");
+        EXPECT_THAT(dialog->messages,
+                    ElementsAre(std::string("Der Drucker ") + fall.printer +
+                                " hält den Auftrag für NC-1001 (de-DE) in seiner Warteschlange "
+                                "fest; davon ist nichts gedruckt. Gedruckt wird er, sobald der "
+                                "Drucker fortgesetzt oder behoben ist, was ihn anhält. Bitte "
+                                "wenden Sie sich an den Administrator.\n" +
+                                fall.reason + "\r\n"));
+        EXPECT_THAT(entries(*form, Liste::Bearbeitet), ElementsAre("de-DE: NC-1001"));
+        EXPECT_THAT(entries(*form, Liste::Gewaehlt),
+                    ElementsAre("de-DE: NC-1002", "de-DE: NC-1003"));
     }
 }
 

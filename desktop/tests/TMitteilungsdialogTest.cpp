@@ -21,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <map>
 
 namespace desktop {
@@ -170,6 +171,10 @@ TEST_F(TMitteilungsdialogTest, CancelEndsAProgressDisplay)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.ProgressBar()->isVisible());
     EXPECT_TRUE(dialog.AbbruchButton()->isEnabled());
+    // A progress display answers nothing: Cancel alone, no greyed Yes and No beside it.
+    EXPECT_TRUE(dialog.AbbruchButton()->isVisible());
+    EXPECT_FALSE(dialog.PositivButton()->isVisible());
+    EXPECT_FALSE(dialog.NegativButton()->isVisible());
     dialog.FortschrittSetzen(1);
     EXPECT_EQ(dialog.ProgressBar()->value(), 1);
     dialog.AbbruchButton()->click();
@@ -179,10 +184,43 @@ TEST_F(TMitteilungsdialogTest, CancelEndsAProgressDisplay)
 
     dialog.StartProgress(QStringLiteral("Drucke"), 2);
     EXPECT_FALSE(dialog.Cancelled());
-    const int result =
-        showAnd(core::buttons({TMsgDlgBtn::mbOK}), [this] { dialog.PositivButton()->click(); });
+    const int result = showAnd(core::buttons({TMsgDlgBtn::mbOK}), [this] {
+        EXPECT_TRUE(dialog.PositivButton()->isVisible());
+        EXPECT_TRUE(dialog.NegativButton()->isVisible());
+        dialog.PositivButton()->click();
+    });
     EXPECT_EQ(result, core::modal::mrOk);
     EXPECT_FALSE(dialog.ProgressBar()->isVisibleTo(&dialog));
+}
+
+// Enter presses the button the question asks for: Yes unless it could do harm, then No; a
+// default the question does not offer gives way to the positive button.
+TEST_F(TMitteilungsdialogTest, EnterPressesTheDefaultButton)
+{
+    struct Case {
+        const char* name;
+        core::TMsgDlgButtons buttons;
+        std::optional<TMsgDlgBtn> standard;
+        int result;
+    };
+    const Case kCases[] = {
+        {"yes or no", core::buttons({TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}), std::nullopt,
+         core::modal::mrYes},
+        {"yes or no, no by default", core::buttons({TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}),
+         TMsgDlgBtn::mbNo, core::modal::mrNo},
+        {"OK alone, no by default", core::buttons({TMsgDlgBtn::mbOK}), TMsgDlgBtn::mbNo,
+         core::modal::mrOk},
+        {"yes, no or cancel, cancel by default",
+         core::buttons({TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}),
+         TMsgDlgBtn::mbCancel, core::modal::mrCancel},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QTimer::singleShot(0, &dialog, [this] { QTest::keyClick(&dialog, Qt::Key_Return); });
+        EXPECT_EQ(dialog.SetDialog("Trotzdem drucken?", TMsgDlgType::mtConfirmation, c.buttons, 0,
+                                   c.standard),
+                  c.result);
+    }
 }
 
 // The relative luminance of a colour and the contrast of two, as accessibility guidelines

@@ -12,11 +12,6 @@ namespace platform {
 
 namespace {
 
-struct DeleteIpp {
-    void operator()(ipp_t* ipp) const noexcept { ippDelete(ipp); }
-};
-using IppMessage = std::unique_ptr<ipp_t, DeleteIpp>;
-
 constexpr const char* kStateAttributes[] = {"printer-is-accepting-jobs", "printer-state",
                                             "printer-state-message"};
 

@@ -30,7 +30,8 @@ using test::builtDelivery;
 class RecordingLogging : public core::TNoLogging {
 public:
     int ModalerDialog(const std::string& Msg, core::TMsgDlgType AType,
-                      core::TMsgDlgButtons AButtons, int) override
+                      core::TMsgDlgButtons AButtons, int,
+                      std::optional<core::TMsgDlgBtn> = std::nullopt) override
     {
         EXPECT_EQ(AType, core::TMsgDlgType::mtError);
         EXPECT_EQ(AButtons, core::buttons({core::TMsgDlgBtn::mbOK}));

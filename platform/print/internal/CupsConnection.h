@@ -14,6 +14,12 @@ struct CloseHttp {
 };
 using CupsHttp = std::unique_ptr<http_t, CloseHttp>;
 
+struct DeleteIpp {
+    void operator()(ipp_t* ipp) const noexcept { ippDelete(ipp); }
+};
+// An IPP request's answer, freed once.
+using IppMessage = std::unique_ptr<ipp_t, DeleteIpp>;
+
 // The print service a caller named, or the user's configured one (CUPS_SERVER, client.conf)
 // for an empty `server`, as it appears in error texts.
 std::string printServiceName(const std::string& server);

@@ -3,6 +3,8 @@
 #include "platform/print/tests/PrintTestSupport.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 namespace printtest {
@@ -54,6 +56,21 @@ platform::Status addQueue(const PrivateCupsd& cupsd, std::string_view queue)
     return administer(cupsd, "lpadmin -p " + adminWord(queue) + " -E -v " +
                                  adminWord("file://" + device.string()) + " -P " +
                                  adminWord(ppd.string()));
+}
+
+platform::Status addFailingQueue(const PrivateCupsd& cupsd, std::string_view queue)
+{
+    const std::filesystem::path device = cupsd.deviceFile(queue);
+    std::error_code error;
+    std::filesystem::create_directories(device, error);
+    if (error)
+        return platform::Error{"cannot make the folder " + device.string() + ": " + error.message()};
+    return addQueue(cupsd, queue);
+}
+
+platform::Status makeDefault(const PrivateCupsd& cupsd, std::string_view queue)
+{
+    return administer(cupsd, "lpadmin -d " + adminWord(queue));
 }
 
 platform::Status removeQueue(const PrivateCupsd& cupsd, std::string_view queue)
