@@ -1,5 +1,6 @@
 #include "apps/taviro-print/SheetSetup.h"
 
+#include "batch/LabelNotes.h"
 #include "batch/SheetFormat.h"
 #include "core/Logging.h"
 #include "layout/RDruckformat.h"
@@ -79,12 +80,8 @@ core::Result<std::unique_ptr<SheetSetup>> SheetSetup::apply(layout::TOutputInstr
                 (fit->holding.empty()
                      ? std::string("no label sheet format holds it")
                      : "the formats that hold it: " + batch::formatNames(fit->holding))};
-        if (fit->gaveWay())
-            core::logEntry(core::TMessageId::msgWarning,
-                           title + ": label sheet format " + batch::formatNames({fit->asked}) +
-                               " of the settings cannot hold the label; it is written on " +
-                               batch::formatNames({*fit->format}) +
-                               ", the nearest format that can");
+        for (const documents::LabelNote& note : fit->notes)
+            core::logEntry(core::TMessageId::msgWarning, batch::describe(note));
         choice.format = fit->format;
     } else if (choice.format) {
         engine.SetDruckformatIndex(*choice.format);

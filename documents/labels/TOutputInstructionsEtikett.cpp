@@ -183,25 +183,36 @@ bool TOutputInstructionsEtikett::textMindestmassSetzen()
     return anders;
 }
 
-void TOutputInstructionsEtikett::unterKlasseMelden()
+std::vector<LabelNote> TOutputInstructionsEtikett::notes() const
 {
-    layout::IOutput* out = Ausgabe();
-    if (out == nullptr || out->Layout() != layout::TLayout::lyTested || !unterKlasse() ||
-        std::exchange(m_unterKlasseGemeldet, true))
-        return;
-    const Mindesttexthoehe klasse = mindestTexthoehe(gebindeLiter());
+    std::vector<LabelNote> result;
+    const layout::IOutput* out = Ausgabe();
+    const productdata::TKundenStammdaten* daten = Daten();
+    if (out == nullptr || daten == nullptr || out->Layout() != layout::TLayout::lyTested)
+        return result;
+    const double liter = gebindeLiter();
+    const Mindesttexthoehe klasse = mindestTexthoehe(liter);
+    LabelNote note;
+    note.kennung = Kennung();
+    note.locale = Land();
+    note.klasse = klasse.klasse;
+    note.classXHeightMm = klasse.xHeightMm;
+    // A label for the general public without its size is refused, never laid out.
+    if (Gebindegroesse().empty() && sizeUnknown() && !mustStateNominalQuantity(*daten)) {
+        note.kind = LabelNote::Kind::SizeNotGiven;
+        note.classLitres = liter;
+        result.push_back(note);
+    }
     const double gedruckt = out->XHeightMm(out->FontInhalt());
-    if (gedruckt >= klasse.xHeightMm - 1e-9)
-        return;
-    char zeile[400];
-    std::snprintf(zeile, sizeof zeile,
-                  "product %s (%s): the label's text has an x-height of %.1f mm, below the "
-                  "%.1f mm of CLP's class for %s: no text size applies under %s, and at that "
-                  "size the label does not fit its sheet (floor %.1f mm)",
-                  Kennung().c_str(), Land().c_str(), gedruckt, klasse.xHeightMm,
-                  std::string(klasse.klasse).c_str(),
-                  std::string(regimeOhneTextgroesse()->name).c_str(), kLegibilityFloorMm);
-    core::logEntry(core::TMessageId::msgWarning, zeile);
+    if (unterKlasse() && gedruckt < klasse.xHeightMm - 1e-9) {
+        note.kind = LabelNote::Kind::TextBelowClass;
+        note.classLitres = 0.0;
+        note.printedXHeightMm = gedruckt;
+        note.regime = regimeOhneTextgroesse()->name;
+        note.floorMm = kLegibilityFloorMm;
+        result.push_back(note);
+    }
+    return result;
 }
 
 void TOutputInstructionsEtikett::DoFontReset(layout::IOutput&)
@@ -215,8 +226,17 @@ core::Status TOutputInstructionsEtikett::SetGebindegroesse(std::string value)
         return core::Error{menge.error()};
     m_gebindegroesse = std::move(value);
     m_gebindegroesseGegeben = true;
+    klasseAusGroesse();
     textMindestmassSetzen();
     return {};
+}
+
+void TOutputInstructionsEtikett::klasseAusGroesse()
+{
+    const std::optional<double> dichte =
+        Daten() != nullptr ? dichteKgProLiter(*Daten()) : std::nullopt;
+    if (const auto index = gebindevolumenAusGroesse(m_gebindegroesse, dichte))
+        SetGebindevolumenMax(gebindevolumenListe()[static_cast<std::size_t>(*index)].liter);
 }
 
 core::Status TOutputInstructionsEtikett::keepGivenPackageSize()
@@ -246,14 +266,11 @@ void TOutputInstructionsEtikett::auftragUebernehmen()
     m_auftragGelesen = true;
     Zusatztext = auftragsText(*daten);
     if (!daten->EtikGebindegroesse.empty()) {
+        // The order's package size also chooses the volume class: the pictograms and the text
+        // follow the package being labelled.
         if (auto status = SetGebindegroesse(daten->EtikGebindegroesse); !status)
             core::logEntry(core::TMessageId::msgWarning,
                            "product " + daten->Kennung + ", order: " + status.error());
-        // The order's package size also chooses the volume class, as a kept size does when a
-        // label is made: the pictograms and the text follow the package being labelled.
-        if (const auto index =
-                gebindevolumenAusGroesse(daten->EtikGebindegroesse, dichteKgProLiter(*daten)))
-            SetGebindevolumenMax(gebindevolumenListe()[static_cast<std::size_t>(*index)].liter);
     }
     const core::StringArray locales = daten->EtikLocales;
     auto ohneAuftrag = std::make_shared<productdata::TKundenDatensatz>(*KundenDatensatz());
@@ -280,6 +297,11 @@ void TOutputInstructionsEtikett::DoInit(layout::IOutput& Sender)
         if (!gespeichert && !std::exchange(m_gespeichertVerweigert, true))
             core::logEntry(core::TMessageId::msgWarning, gespeichert.error());
         m_gebindegroesse = gespeichert ? std::move(*gespeichert) : std::string();
+        // A size kept since the last page (by the options of another preview of the product)
+        // brings its class along, as a label made afresh from the same settings takes it.
+        if (m_gespeichertGelesen && *m_gespeichertGelesen != m_gebindegroesse)
+            gebindevolumenAusEinstellungen(*this, *settings());
+        m_gespeichertGelesen = m_gebindegroesse;
         textMindestmassSetzen();
     }
     Strassenanschrift =
@@ -303,22 +325,9 @@ void TOutputInstructionsEtikett::mengeFehltPruefen()
     const productdata::TKundenStammdaten* daten = Daten();
     if (out == nullptr || daten == nullptr || !Gebindegroesse().empty())
         return;
-    if (mustStateNominalQuantity(*daten)) {
-        // The callers name the product before the reason.
+    // The callers name the product before the reason.
+    if (mustStateNominalQuantity(*daten))
         out->Verweigern(nominalQuantityMissing());
-        return;
-    }
-    if (!sizeUnknown() || std::exchange(m_groesseFehltGemeldet, true))
-        return;
-    const Mindesttexthoehe klasse = mindestTexthoehe(gebindeLiter());
-    char hoehe[16];
-    std::snprintf(hoehe, sizeof hoehe, "%.1f", klasse.xHeightMm);
-    core::logEntry(core::TMessageId::msgWarning,
-                   "product " + Kennung() + " (" + Land() +
-                       "): no package size is given: the label is laid out for " +
-                       std::string(klasse.klasse) + ", as far as its size allows (text x-height " +
-                       hoehe + " mm, pictograms of that class); give the package size (" +
-                       std::string(kGivePackageSize) + ")");
 }
 
 void TOutputInstructionsEtikett::UeberschriftDrucken(int ALinks, int ARechts)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/labels/LabelNote.h"
 #include "documents/labels/LabelRegime.h"
 #include "documents/labels/PiktogrammAnordnung.h"
 #include "layout/TOutputInstructionsBlatt.h"
@@ -55,9 +56,11 @@ public:
     // The package size as the label prints it: in the print locale's number format and unit
     // spelling (and US customary units beside it in the USA); as given when it names no amount.
     std::string mengeImDruckformat(const core::TDatenKonverter& konverter) const;
-    // Gives the label its package size, which replaces the one kept for the product. A size
-    // readPackageSize refuses ("0 l", "1.000 l") is refused and changes nothing; a text that
-    // names no amount is printed as it stands. The settings keep the size
+    // Gives the label its package size, which replaces the one kept for the product, and the
+    // volume class the size names (a mass through the record's density), as a label made
+    // afresh with that size takes it. A size readPackageSize refuses ("0 l", "1.000 l") is
+    // refused and changes nothing; a text that names no amount is printed as it stands and
+    // leaves the class. The settings keep the size
     // only once the label is written (keepAfterWriting) or the options dialog keeps it.
     core::Status SetGebindegroesse(std::string value);
     // Keeps the package size given to the label as its product's (keepPackageSize); nothing
@@ -135,7 +138,7 @@ public:
     // A label for the general public (a product not for professional users) must name the
     // nominal quantity (CLP Art. 17(1)(b)): without a package size its layout is refused,
     // naming the product and where the size is given. Any other label without a package size
-    // says once which class it is laid out for and where the size is given.
+    // is laid out for the class of its own size, which notes() then says.
     void mengeFehltPruefen();
     // The litres the label's text size is classed by: the package size when it names an
     // amount (a mass through the record's density), else the upper limit of the volume class,
@@ -146,9 +149,11 @@ public:
     // The regime of the label's print locale when it sets no text size (the CLP minima then do
     // not bind the label); nullopt for a label held to them.
     virtual std::optional<LabelRegimeWithoutTextSize> regimeOhneTextgroesse() const;
-    // At the end of the print pass's body: a label whose text had to go below the x-height of
-    // its volume class says so once, in one line naming the product, both sizes and the regime.
-    void unterKlasseMelden();
+    // What the label says about its last layout, as data (none before a layout stands): that
+    // no package size is given and which class it is laid out for, and that its text had to go
+    // below the x-height of its volume class, with both sizes and the regime. Every layout
+    // answers anew; the front ends say each note once per layout.
+    std::vector<LabelNote> notes() const;
 
     // Loads the further records of an order's print locales; borrowed, may be null (the order's
     // locales are then not loaded).
@@ -183,6 +188,8 @@ private:
     bool unterKlasseVersuchen();
     // The layout has gone on to the legibility floor.
     bool unterKlasse() const;
+    // Hands the label the volume class its package size names; none where it names no amount.
+    void klasseAusGroesse();
     void auftragUebernehmen();
     void fussAnschrift(layout::IOutput& out);
     std::size_t firstColumnPieces(const std::vector<StatementPiece>& pieces,
@@ -195,9 +202,8 @@ private:
     double m_gebindevolumenMax = 99999.9;
     layout::IProduktLader* m_lader = nullptr;
     bool m_auftragGelesen = false;
-    bool m_groesseFehltGemeldet = false;
     bool m_gespeichertVerweigert = false; // the refusal of the kept size is said
-    bool m_unterKlasseGemeldet = false;   // the text below the class's x-height is said
+    std::optional<std::string> m_gespeichertGelesen; // the kept size as the last page read it
     int m_piktogrammeUnten = 0;
     // How many pieces of each block of statements the first column takes, by block.
     std::vector<std::size_t> m_columnSplits;

@@ -69,6 +69,7 @@ struct Befund {
     bool spalten = false;         // the statements stand in two columns
     int piktogramme = 0;          // pictograms drawn
     double kleinsterRahmenMm = 0; // the smallest red frame's edge
+    std::vector<LabelNote> notes; // what the label notes of its layout
 };
 
 class EtikettLesbarkeit : public ::testing::Test {
@@ -129,6 +130,7 @@ protected:
         }
         befund.spalten = u.out.TextInColumns();
         befund.textXHeightMm = u.out.XHeightMm(u.out.FontInhalt());
+        befund.notes = etikett->notes();
         const std::size_t vorher = u.canvas.lines().size();
         const core::Status blatt = u.out.SetActiveSheet(1);
         EXPECT_TRUE(blatt) << blatt.error();
@@ -237,15 +239,19 @@ TEST_F(EtikettLesbarkeit, LabelsUnderARegimeWithoutTextSizeFitA4AtEveryPackageSi
                 continue;
             for (const Gebinde& gebinde : kGroessen) {
                 SCOPED_TRACE(kennung + " " + locale + " " + gebinde.groesse);
-                std::ostringstream log;
-                core::Logging().set(std::make_shared<core::StreamLogging>(log));
                 const Befund befund = pruefen(daten, 0, gebinde);
-                core::Logging().reset();
                 ++faelle;
                 EXPECT_FALSE(befund.verweigert) << befund.grund;
                 const bool darunter = befund.textXHeightMm < gebinde.xHeightMm - 1e-9;
-                EXPECT_EQ(log.str().find("below the") != std::string::npos, darunter)
-                    << befund.textXHeightMm << " mm: " << log.str();
+                const auto below = std::ranges::find_if(befund.notes, [](const LabelNote& n) {
+                    return n.kind == LabelNote::Kind::TextBelowClass;
+                });
+                ASSERT_EQ(below != befund.notes.end(), darunter) << befund.textXHeightMm << " mm";
+                if (darunter) {
+                    EXPECT_DOUBLE_EQ(below->printedXHeightMm, befund.textXHeightMm);
+                    EXPECT_DOUBLE_EQ(below->classXHeightMm, gebinde.xHeightMm);
+                    EXPECT_EQ(below->klasse, gebinde.klasse);
+                }
             }
         }
     }
