@@ -106,7 +106,10 @@ bool TAusgabeForm::showMissingInput()
 {
     const std::optional<std::string> reason = missingInput ? missingInput() : std::nullopt;
     if (!reason) {
-        m_missingInputShown = false;
+        // Given meanwhile: the options window no longer says it is missing.
+        auto* optionen = qobject_cast<TOptionenForm*>(m_optionsWindow.data());
+        if (std::exchange(m_missingInputShown, false) && optionen != nullptr)
+            optionen->showReason({});
         return false;
     }
     m_warningLabel->setText(qs(*reason));

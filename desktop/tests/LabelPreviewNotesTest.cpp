@@ -180,6 +180,9 @@ TEST(LabelPreviewNotes, TheLabelLaidOutAfterThePackageSizeIsTypedIsTheOneTheSett
         QTest::keyClicks(edit, QString::fromUtf8(c.size));
         emit edit->editingFinished();
         ASSERT_EQ(typed.form->Ausgabe().Layout(), layout::TLayout::lyTested);
+        // The options no longer say that a size is missing.
+        const auto* grund = dialog->findChild<QLabel*>("reasonLabel");
+        EXPECT_TRUE(grund == nullptr || !grund->isVisibleTo(dialog));
         EXPECT_EQ(u.settings.ReadString(core::kTaviroLabelPackageSize, c.kennung, ""), c.size);
 
         NotedLabel fresh(u, c.kennung, c.locale);
