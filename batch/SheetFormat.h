@@ -48,8 +48,9 @@ struct LabelSheetFit {
 // formatsFrom that can; when none can, the error is the reason of the whole sheet (format 0).
 // A format asked for explicitly is not replaced: the answer then names the formats that hold
 // the label. A label whose text went below its class's x-height on its format is laid out on
-// the formats with fewer, larger labels until one holds it at that size, and on its own again. Any other failure of the layout (a label refused for a missing package size) is
-// the error as the layout gives it.
+// the formats with fewer, larger labels until one holds it at that size, and on its own again.
+// Any other failure of the layout (a label refused for a missing package size) is the error as
+// the layout gives it.
 core::Result<LabelSheetFit> fitLabelSheet(layout::TOutputInstructions& document,
                                           layout::TOutput& engine, int format, bool kept);
 

@@ -47,10 +47,9 @@ std::string labelNoteText(const documents::LabelNote& note)
             {screenNumber("%.1f", note.printedXHeightMm), screenNumber("%.1f", note.classXHeightMm),
              note.format ? batch::formatNames({*note.format}) : std::string("\u2013")});
     case SheetFormatGaveWay:
-        return core::screenMessage(
-            kPhraseFormatGaveWay,
-            {batch::formatNames({note.askedFormat}),
-             batch::formatNames({note.format.value_or(note.askedFormat)})});
+        return core::screenMessage(kPhraseFormatGaveWay,
+                                   {batch::formatNames({note.askedFormat}),
+                                    batch::formatNames({note.format.value_or(note.askedFormat)})});
     }
     return {};
 }

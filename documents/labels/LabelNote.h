@@ -27,7 +27,7 @@ struct LabelNote {
     Kind kind = Kind::SizeNotGiven;
     std::string kennung;
     std::string locale;
-    std::string_view klasse; // the class's words ("packages above 3 l up to 50 l")
+    std::string_view klasse;  // the class's words ("packages above 3 l up to 50 l")
     double classLitres = 0.0; // SizeNotGiven: the upper limit of the class assumed
     double classXHeightMm = 0.0;
     double printedXHeightMm = 0.0;

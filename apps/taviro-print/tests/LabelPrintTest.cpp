@@ -164,6 +164,34 @@ TEST_F(LabelPrint, AKeptFormatThatCannotHoldTheLabelGivesWayToTheNearestThatCan)
     }
 }
 
+// A label whose text goes below its class's x-height to fit its sheet says so once, naming the
+// nearest format with fewer, larger labels that holds it at the class's x-height, or that none
+// does.
+TEST_F(LabelPrint, ATextBelowItsClassNamesTheNearestFormatThatHoldsItAtThatSize)
+{
+    struct Case {
+        const char* product;
+        const char* locale;
+        const char* note;
+    };
+    const Case kCases[] = {
+        {"NC-1006", "en-US", "; label sheet format 0 (A4 = Avery 3478, EC9186, Herma 4631, 1 "
+                             "(210x297 mm)) is the nearest that holds it at 1.8 mm"},
+        {"NC-3001", "en-US", "; no label sheet format holds it at 1.8 mm"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.product);
+        const auto [code, output] = print(std::string("--document ET --product ") + c.product +
+                                          " --locale " + c.locale);
+        EXPECT_EQ(code, 0) << output;
+        const std::string said = "the label's text has an x-height of";
+        const auto first = output.find(said);
+        ASSERT_NE(first, std::string::npos) << output;
+        EXPECT_EQ(output.find(said, first + 1), std::string::npos) << output;
+        EXPECT_THAT(output, HasSubstr(c.note));
+    }
+}
+
 // A label for the general public names its nominal quantity: without a package size the run
 // fails naming the product and the option that gives it.
 TEST_F(LabelPrint, GeneralPublicLabelWithoutQuantityIsRefused)
