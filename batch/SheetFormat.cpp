@@ -1,9 +1,12 @@
 #include "batch/SheetFormat.h"
 
+#include "batch/LabelNotes.h"
+
 #include "layout/RDruckformat.h"
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/TOutput.h"
 #include "layout/TOutputInstructions.h"
+#include "layout/TOutputInstructionsBlatt.h"
 #include "platform/canvas/ImageSurface.h"
 
 #include <algorithm>
@@ -51,6 +54,48 @@ core::Result<std::string> tryFormat(layout::TOutputInstructions& document,
     return std::string();
 }
 
+bool textBelowClass(const documents::LabelNote& note)
+{
+    return note.kind == documents::LabelNote::Kind::TextBelowClass;
+}
+
+// The notes of the label laid out on fit.format, which it stands on again afterwards; a text
+// gone below its class names the nearest of the formats with fewer, larger labels that holds
+// it at the class's size.
+core::Status noteFit(layout::TOutputInstructions& document, layout::TOutput& engine,
+                     LabelSheetFit& fit, bool kept)
+{
+    if (kept && fit.gaveWay()) {
+        documents::LabelNote note;
+        note.kind = documents::LabelNote::Kind::SheetFormatGaveWay;
+        if (const auto* blatt = dynamic_cast<const layout::TOutputInstructionsBlatt*>(&document)) {
+            note.kennung = blatt->Kennung();
+            note.locale = blatt->Land();
+        }
+        note.askedFormat = fit.asked;
+        note.format = fit.format;
+        fit.notes.push_back(std::move(note));
+    }
+    std::vector<documents::LabelNote> own = labelNotes(document);
+    const auto below = std::ranges::find_if(own, textBelowClass);
+    if (below != own.end()) {
+        const std::vector<int> larger = formatsFrom(*fit.format);
+        for (auto candidate = larger.begin() + 1; candidate != larger.end(); ++candidate) {
+            auto reason = tryFormat(document, engine, *candidate);
+            if (!reason)
+                return core::Error{reason.error()};
+            if (reason->empty() && std::ranges::none_of(labelNotes(document), textBelowClass)) {
+                below->format = *candidate;
+                break;
+            }
+        }
+        if (auto again = tryFormat(document, engine, *fit.format); !again || !again->empty())
+            return core::Error{again ? *again : again.error()};
+    }
+    fit.notes.insert(fit.notes.end(), own.begin(), own.end());
+    return {};
+}
+
 } // namespace
 
 int labelsPerSheet(int format)
@@ -88,6 +133,8 @@ core::Result<LabelSheetFit> fitLabelSheet(layout::TOutputInstructions& document,
             return core::Error{reason.error()};
         if (reason->empty()) {
             fit.format = format;
+            if (auto noted = noteFit(document, engine, fit, kept); !noted)
+                return core::Error{noted.error()};
             return fit;
         }
         fit.reason = std::move(*reason);
@@ -108,6 +155,8 @@ core::Result<LabelSheetFit> fitLabelSheet(layout::TOutputInstructions& document,
             return core::Error{reason.error()};
         if (reason->empty()) {
             fit.format = candidate;
+            if (auto noted = noteFit(document, engine, fit, kept); !noted)
+                return core::Error{noted.error()};
             return fit;
         }
         if (candidate == format)

@@ -1,5 +1,6 @@
 #include "apps/taviro-print/SheetSetup.h"
 
+#include "batch/LabelNotes.h"
 #include "batch/SheetFormat.h"
 #include "core/Logging.h"
 #include "layout/RDruckformat.h"
@@ -48,11 +49,9 @@ core::Result<SheetChoice> parseSheetChoice(std::string_view format, std::string_
     return choice;
 }
 
-core::Result<std::unique_ptr<SheetSetup>> SheetSetup::apply(layout::TOutputInstructions& document,
-                                                            SheetChoice choice,
-                                                            core::IniSettings* settings,
-                                                            platform::PictureLibrary* pictures,
-                                                            bool kept)
+core::Result<std::unique_ptr<SheetSetup>>
+SheetSetup::apply(layout::TOutputInstructions& document, SheetChoice choice,
+                  core::IniSettings* settings, platform::PictureLibrary* pictures, bool kept)
 {
     if (kept && choice.format && !document.Mehrseitig())
         choice.format.reset();
@@ -81,12 +80,8 @@ core::Result<std::unique_ptr<SheetSetup>> SheetSetup::apply(layout::TOutputInstr
                                 : batch::labelsPerSheet(fit->asked) > 1
                                     ? std::string("; no label sheet format holds it")
                                     : std::string())};
-        if (fit->gaveWay())
-            core::logEntry(core::TMessageId::msgWarning,
-                           title + ": label sheet format " + batch::formatNames({fit->asked}) +
-                               " of the settings cannot hold the label; it is written on " +
-                               batch::formatNames({*fit->format}) +
-                               ", the nearest format that can");
+        for (const documents::LabelNote& note : fit->notes)
+            core::logEntry(core::TMessageId::msgWarning, batch::describe(note));
         choice.format = fit->format;
     } else if (choice.format) {
         engine.SetDruckformatIndex(*choice.format);

@@ -34,8 +34,9 @@ public:
     // Refuses a format for a document that prints one label per sheet and cells outside the
     // format. A label is laid on its format by batch::fitLabelSheet: a format asked for that
     // cannot hold it is refused naming the formats that can; a format the settings keep
-    // (`kept`) gives way to the nearest that can, said as a warning of the run, and for a
-    // document that prints one label per sheet to none.
+    // (`kept`) gives way to the nearest that can, and for a document that prints one label per
+    // sheet to none. The notes of the label on its format (LabelSheetFit::notes) are warnings
+    // of the run.
     static core::Result<std::unique_ptr<SheetSetup>> apply(layout::TOutputInstructions& document,
                                                            SheetChoice choice,
                                                            core::IniSettings* settings,

@@ -64,17 +64,20 @@ std::string reasonText(const batch::Refusal& r)
         return core::screenMessage(kPhraseNotInCylinders, {r.value});
     case NoOwnData:
         return core::screenMessage(kPhraseNoOwnData, {r.field});
-    case NoPackageSize: {
-        const std::string way = plainCaption(screenPhraseUtf8(kPhraseOptions)) + " \u203A " +
-                                plainCaption(screenPhraseUtf8(kPhraseLabel)) + " \u203A " +
-                                plainCaption(screenPhraseUtf8(kPhrasePackageSize));
-        return core::screenMessage(kPhraseNoPackageSize, {way});
-    }
+    case NoPackageSize:
+        return core::screenMessage(kPhraseNoPackageSize, {packageSizeWay()});
     }
     return {};
 }
 
 } // namespace
+
+std::string packageSizeWay()
+{
+    return plainCaption(screenPhraseUtf8(kPhraseOptions)) + " \u203A " +
+           plainCaption(screenPhraseUtf8(kPhraseLabel)) + " \u203A " +
+           plainCaption(screenPhraseUtf8(kPhrasePackageSize));
+}
 
 std::string refusalText(const batch::Refusal& refusal)
 {

@@ -15,4 +15,8 @@ namespace desktop {
 // alone, so each says it alike.
 std::string refusalText(const batch::Refusal& refusal);
 
+// Where a label's package size is entered, in the screen language: "Optionen › Etikett ›
+// Gebindegröße" (the options of the label's preview, its label page, the field).
+std::string packageSizeWay();
+
 } // namespace desktop

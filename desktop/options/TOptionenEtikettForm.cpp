@@ -148,10 +148,15 @@ void TOptionenEtikettForm::packageSizeFinished()
         edit->setText(qs(etikett()->Gebindegroesse()));
         melden(core::phraseFill(screenPhraseUtf8(kPhraseGebindegroesseAbgelehnt),
                                 {"\"" + typed + "\"", keptSizeText(etikett()->Gebindegroesse())}));
-    } else if (core::Status kept = etikett()->keepGivenPackageSize(); !kept) {
-        melden(kept.error());
+        gebindevolumenAusGroesse();
+        return;
     }
+    if (core::Status kept = etikett()->keepGivenPackageSize(); !kept)
+        melden(kept.error());
     gebindevolumenAusGroesse();
+    // The label took the size and the class it names: the preview shows the label these
+    // settings give from now on.
+    LayoutNeuBerechnen();
 }
 
 void TOptionenEtikettForm::melden(const std::string& text) const

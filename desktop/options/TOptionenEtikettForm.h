@@ -37,12 +37,13 @@ private:
     void fillLists();
     void binden();
     void verbinden();
-    // Gives the label the package size typed and keeps it for the product, once the user leaves
-    // the field or the window; then selects the class it names.
+    // Gives the label the package size typed, with the volume class it names, and keeps it for
+    // the product, once the user leaves the field or the window; then shows the class and lays
+    // the label out again.
     void packageSizeFinished();
     // Shows what the user must act on, in a message box.
     void melden(const std::string& text) const;
-    // Selects the volume class the package size names, without handing it to the label.
+    // Selects in the list the volume class the package size names (the label took it already).
     void gebindevolumenAusGroesse();
 
     std::unique_ptr<Ui::TOptionenEtikettForm> m_ui;

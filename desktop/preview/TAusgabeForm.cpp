@@ -1,5 +1,6 @@
 #include "desktop/preview/TAusgabeForm.h"
 
+#include "batch/LabelNotes.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/Security.h"
@@ -14,6 +15,7 @@
 #include "desktop/environment/QtShellOpener.h"
 #include "desktop/preview/OutputView.h"
 #include "desktop/preview/HyperlinkMode.h"
+#include "desktop/preview/LabelNoteText.h"
 #include "desktop/preview/PageImage.h"
 #include "desktop/preview/THyperlink.h"
 #include "desktop/preview/ui_TAusgabeForm.h"
@@ -365,6 +367,7 @@ core::Status TAusgabeForm::BildschirmZeichnen()
     if (m_output->Layout() == layout::TLayout::lyNotTested) {
         const auto cursor = core::WarteCursor();
         m_measureArea.reset();
+        m_labelNotes.clear();
         if (showMissingInput())
             return {};
         if (auto status = fitPagesPerSheet(); !status)
@@ -373,10 +376,7 @@ core::Status TAusgabeForm::BildschirmZeichnen()
             return core::Error{m_instructions->Titel() + ": " + status.error()};
         m_sheet = 1;
         buildPageList();
-        std::string hinweisText = m_output->Hint;
-        if (!m_formatHint.empty())
-            hinweisText += (hinweisText.empty() ? "" : "\n") + m_formatHint;
-        const QString hinweis = qs(hinweisText);
+        const QString hinweis = qs(warningText());
         setToolTip(hinweis.isEmpty() ? qs(kDraftHint) : hinweis);
         m_warningLabel->setText(hinweis);
         m_warningPanel->setVisible(!hinweis.isEmpty());
@@ -410,6 +410,27 @@ core::Status TAusgabeForm::BildschirmZeichnen()
     if (m_checkHyperlinks)
         HyperlinksPruefen();
     return {};
+}
+
+// The engine's hint, each note of the label's layout in the screen language and a sheet format
+// refused; the notes also go to the log, each when a layout gives it that the one before did not.
+std::string TAusgabeForm::warningText()
+{
+    std::string text = m_output->Hint;
+    const auto add = [&text](const std::string& line) {
+        text += (text.empty() ? "" : "\n") + line;
+    };
+    std::vector<std::string> logged;
+    for (const documents::LabelNote& note : m_labelNotes) {
+        add(labelNoteText(note));
+        logged.push_back(batch::describe(note));
+        if (std::ranges::find(m_loggedNotes, logged.back()) == m_loggedNotes.end())
+            core::logEntry(core::TMessageId::msgWarning, logged.back());
+    }
+    m_loggedNotes = std::move(logged);
+    if (!m_formatHint.empty())
+        add(m_formatHint);
+    return text;
 }
 
 void TAusgabeForm::showLinks(const std::vector<RecordedLink>& links)

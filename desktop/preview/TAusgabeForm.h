@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "documents/labels/LabelNote.h"
 #include "desktop/preview/PageImage.h"
 #include "desktop/preview/SheetRecordings.h"
 #include "desktop/base/TBasisForm.h"
@@ -151,9 +152,13 @@ public:
     // Lays the document out and draws it again after a change of the settings it reads (its
     // options window, the general one); the sheet shown stays. Errors are shown.
     void NachOptionenZeichnen();
-    // Why the preview shows the label on another sheet format than the one kept or chosen, in
-    // the screen language; empty when it does not.
+    // Why the preview refused the sheet format chosen for the label, in the screen language;
+    // empty when it did not.
     const std::string& FormatHinweis() const { return m_formatHint; }
+    // What the label's layout notes (batch::fitLabelSheet): the sheet format it gave way from,
+    // a package size not given, a text below its class; the warning band words each in the
+    // screen language once per layout. Empty for any other document.
+    const std::vector<documents::LabelNote>& LabelNotes() const { return m_labelNotes; }
     // What the document lacks that only its options give (a label's package size), in the
     // screen language; nullopt when it lacks nothing. Unset: nothing is asked. While it lacks
     // something the preview lays nothing out, shows the reason and opens the options window
@@ -195,8 +200,10 @@ private:
     void pagesPerSheetChosen(int index);
     // Offers only the label sheets the document's volume class allows and lays a label on the
     // kept format or, where that cannot hold it, on the nearest that can (batch::fitLabelSheet),
-    // which FormatHinweis then says; the kept setting stays.
+    // keeping the label's notes of that layout; the kept setting stays.
     core::Status fitPagesPerSheet();
+    // The text of the warning band after a layout; logs the label's notes it has not logged.
+    std::string warningText();
     // Shows what the document lacks (missingInput) instead of a sheet; true when it lacks some.
     bool showMissingInput();
     void ClearHyperlinks();
@@ -255,6 +262,8 @@ private:
     QPointer<QWidget> m_optionsWindow;
     bool m_missingInputShown = false; // the options window opened for missingInput
     std::string m_formatHint;
+    std::vector<documents::LabelNote> m_labelNotes;
+    std::vector<std::string> m_loggedNotes; // the notes of the last layout, as logged
 
     QToolButton* m_printNowButton = nullptr;
     QToolButton* m_faxButton = nullptr;

@@ -34,8 +34,6 @@ constexpr std::string_view kToggle = "toggle:";
 // "toggle:Vis§" and the cell number: "Vis", one more character, the number.
 constexpr std::string_view kToggleVis = "Vis";
 constexpr int kLetzteZelle = 35;
-// "The label does not fit sheet format %s; the preview shows it on %s, ..."
-constexpr int kPhraseFormatGaveWay = 1064;
 // "Sheet format %s cannot hold this label. Formats that hold it: %s"
 constexpr int kPhraseFormatRefused = 1065;
 const QColor kLinkFarbe(0x20, 0x20, 0x20);
@@ -89,15 +87,18 @@ core::Status TAusgabeForm::fitPagesPerSheet()
         if (modell->item(i) != nullptr)
             modell->item(i)->setEnabled(batch::labelsPerSheet(i) <= atMost);
     }
-    const int jetzt = m_output->DruckformatIndex();
-    auto fit = batch::fitLabelSheet(*m_instructions, *m_output, jetzt, true);
+    // The label stands where the same settings put it when it is printed: asked on the kept
+    // format, not on the one an earlier layout of this window gave way to.
+    int kept = m_output->DruckformatIndex();
+    if (settings() != nullptr)
+        kept = settings()->ReadInteger(core::kTaviroOptions, PagePerSheetOption, kept);
+    if (kept < 0 || kept >= formate)
+        kept = m_output->DruckformatIndex();
+    auto fit = batch::fitLabelSheet(*m_instructions, *m_output, kept, true);
     if (!fit)
         return core::Error{fit.error()};
-    if (!fit->gaveWay())
-        return {};
     m_pagesPerSheetCombo->setCurrentIndex(*fit->format);
-    m_formatHint = core::screenMessage(
-        kPhraseFormatGaveWay, {batch::formatNames({jetzt}), batch::formatNames({*fit->format})});
+    m_labelNotes = std::move(fit->notes);
     return {};
 }
 
@@ -105,7 +106,10 @@ bool TAusgabeForm::showMissingInput()
 {
     const std::optional<std::string> reason = missingInput ? missingInput() : std::nullopt;
     if (!reason) {
-        m_missingInputShown = false;
+        // Given meanwhile: the options window no longer says it is missing.
+        auto* optionen = qobject_cast<TOptionenForm*>(m_optionsWindow.data());
+        if (std::exchange(m_missingInputShown, false) && optionen != nullptr)
+            optionen->showReason({});
         return false;
     }
     m_warningLabel->setText(qs(*reason));

@@ -5,6 +5,7 @@
 #include "core/SettingsSections.h"
 #include "desktop/tests/ChildWidget.h"
 #include "desktop/tests/PreviewEnvironment.h"
+#include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/TEtikettEuOutput.h"
 #include "documents/labels/TEtikettGhsOutput.h"
 #include "documents/labels/TOutputSchulteretikett.h"
@@ -99,8 +100,9 @@ TEST(TOptionenEtikettForm, SettingsAreWrittenAtOnce)
 }
 
 // The size is kept once it is whole, when the user leaves the field, never a keystroke on the
-// way to it; either decimal mark names the same class.
-TEST(TOptionenEtikettForm, PackageSizeIsKeptAndNamesTheVolumeClassWithoutChoosingIt)
+// way to it; either decimal mark names the same class, which the label takes with the size, as
+// a label made afresh from the kept size does.
+TEST(TOptionenEtikettForm, PackageSizeIsKeptAndGivesTheLabelItsVolumeClass)
 {
     struct Case {
         const char* size;
@@ -127,7 +129,11 @@ TEST(TOptionenEtikettForm, PackageSizeIsKeptAndNamesTheVolumeClassWithoutChoosin
         EXPECT_EQ(volumen->currentIndex(), c.index);
         EXPECT_EQ(f.etikett->Gebindegroesse(), c.size);
         EXPECT_EQ(u.settings.ReadString(core::kTaviroLabelPackageSize, "NC-1003", ""), c.size);
-        EXPECT_DOUBLE_EQ(f.etikett->GebindevolumenMax(), vorher);
+        EXPECT_DOUBLE_EQ(f.etikett->GebindevolumenMax(),
+                         c.index < 0 ? vorher
+                                     : documents::gebindevolumenListe()[static_cast<std::size_t>(
+                                                                            c.index)]
+                                           .liter);
     }
 }
 
@@ -228,7 +234,7 @@ TEST(TAusgabeFormEtikett, AKeptSheetThatCannotHoldTheLabelGivesWayToTheNearestAn
         LabelWindow f(u, c.kennung, c.locale);
         ASSERT_NE(f.form, nullptr);
         EXPECT_EQ(f.form->Ausgabe().DruckformatIndex(), c.format);
-        EXPECT_THAT(f.form->FormatHinweis(),
+        EXPECT_THAT(kind<QLabel>(*f.form, "WarnungLabel")->text().toStdString(),
                     HasSubstr(std::string("passt nicht auf das Blattformat ") + c.kept + " ("));
         EXPECT_EQ(u.settings.ReadString(core::kTaviroOptions, "LabelPerPage", ""), c.kept);
         EXPECT_TRUE(u.dialog->messages.empty());

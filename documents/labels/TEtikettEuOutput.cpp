@@ -217,7 +217,6 @@ void TEtikettEuOutput::DoBody(layout::IOutput&, core::TParagraph& Par)
     if (show)
         PiktogrammeBeenden();
     reportOverflow(bodyTop);
-    unterKlasseMelden();
     out->SetLinkAction("toggle:Vis\u00A7" + std::to_string(out->ActiveIndex()));
     out->SetLinkHint(out->GetLinkAction());
 }

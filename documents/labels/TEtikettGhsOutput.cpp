@@ -201,7 +201,6 @@ void TEtikettGhsOutput::DoBody(layout::IOutput&, core::TParagraph& Par)
                            tabs.tabRechts, *text, 0);
     PiktogrammeBeenden();
     reportOverflow(bodyTop);
-    unterKlasseMelden();
 }
 
 } // namespace documents

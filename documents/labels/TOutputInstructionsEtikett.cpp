@@ -8,8 +8,8 @@
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/LabelRegime.h"
-#include "documents/labels/PackageSize.h"
 #include "documents/labels/LabelSettings.h"
+#include "documents/labels/PackageSize.h"
 #include "layout/DocumentSettings.h"
 #include "layout/Gefahrzettel.h"
 #include "layout/IOutput.h"
@@ -45,14 +45,6 @@ layout::TPrinterOrientation orientierungAus(core::IniSettings* settings)
 
 // The borders of a sheet of one label, top, left, bottom and right, in millimetres.
 constexpr int kBlattRandMm[] = {15, 20, 20, 20};
-
-// A length as a message gives it: "1.8 mm".
-std::string millimeter(double mm)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f mm", mm);
-    return text;
-}
 
 // A label's margins shrink with the label, evenly on every side: the sheet's borders divided
 // by the larger of its rows and columns. Divided by the rows at top and bottom and by the
@@ -133,9 +125,8 @@ void TOutputInstructionsEtikett::SetAusgabe(layout::IOutput* AAusgabe)
 
 double TOutputInstructionsEtikett::gebindeLiter() const
 {
-    if (const auto liter = containerLitresFrom(m_gebindegroesse, Daten() != nullptr
-                                                                 ? dichteKgProLiter(*Daten())
-                                                                 : std::nullopt))
+    if (const auto liter = containerLitresFrom(
+            m_gebindegroesse, Daten() != nullptr ? dichteKgProLiter(*Daten()) : std::nullopt))
         return *liter;
     if (GebindevolumenMax() > 0.0)
         return GebindevolumenMax();
@@ -145,7 +136,7 @@ double TOutputInstructionsEtikett::gebindeLiter() const
         return 0.0;
     const layout::Point flaeche = out->SheetPrintAreaMm();
     return classLitresWithoutSize(static_cast<double>(flaeche.X) / std::max(out->AnzSpalten(), 1),
-                                   static_cast<double>(flaeche.Y) / std::max(out->AnzZeilen(), 1));
+                                  static_cast<double>(flaeche.Y) / std::max(out->AnzZeilen(), 1));
 }
 
 bool TOutputInstructionsEtikett::sizeUnknown() const
@@ -196,38 +187,38 @@ bool TOutputInstructionsEtikett::textMindestmassSetzen()
     return anders;
 }
 
-void TOutputInstructionsEtikett::unterKlasseMelden()
+std::vector<LabelNote> TOutputInstructionsEtikett::notes() const
 {
-    layout::IOutput* out = Ausgabe();
-    if (out == nullptr || out->Layout() != layout::TLayout::lyTested)
-        return;
-    const Mindesttexthoehe klasse = mindestTexthoehe(gebindeLiter());
-    const double gedruckt = out->XHeightMm(out->FontInhalt());
-    if (!unterKlasse() || gedruckt >= klasse.xHeightMm - 1e-9) {
-        notizLoeschen(LabelNote::Kind::TextBelowClass);
-        return;
+    std::vector<LabelNote> result;
+    const layout::IOutput* out = Ausgabe();
+    const productdata::TKundenStammdaten* daten = Daten();
+    if (out == nullptr || daten == nullptr || out->Layout() != layout::TLayout::lyTested)
+        return result;
+    const double liter = gebindeLiter();
+    const Mindesttexthoehe klasse = mindestTexthoehe(liter);
+    LabelNote note;
+    if (const auto clp = clpRegime())
+        note.regime = clp->name;
+    note.kennung = Kennung();
+    note.locale = Land();
+    note.klasse = klasse.klasse;
+    note.classXHeightMm = klasse.xHeightMm;
+    // A label for the general public without its size is refused, never laid out.
+    if (Gebindegroesse().empty() && sizeUnknown() && !mustStateNominalQuantity(*daten)) {
+        note.kind = LabelNote::Kind::SizeNotGiven;
+        note.classLitres = liter;
+        note.pictogramsOfClass = pictogramsOfTheClass();
+        result.push_back(note);
     }
-    notieren({LabelNote::Kind::TextBelowClass, std::string(klasse.klasse), klasse.xHeightMm,
-              gedruckt,
-              "product " + Kennung() + " (" + Land() + "): the label's text has an x-height of " +
-                  millimeter(gedruckt) + ", below the " + millimeter(klasse.xHeightMm) +
-                  " of its class (" + std::string(klasse.klasse) +
-                  "), at which the label does not fit its sheet; its text may go down to " +
-                  millimeter(kLegibilityFloorMm) + ", " + legibilityFloorClause(Land())},
-             m_unterKlasseGemeldet);
-}
-
-void TOutputInstructionsEtikett::notieren(LabelNote note, bool& gemeldet)
-{
-    if (!std::exchange(gemeldet, true))
-        core::logEntry(core::TMessageId::msgWarning, note.text);
-    notizLoeschen(note.kind);
-    m_notes.push_back(std::move(note));
-}
-
-void TOutputInstructionsEtikett::notizLoeschen(LabelNote::Kind kind)
-{
-    std::erase_if(m_notes, [kind](const LabelNote& note) { return note.kind == kind; });
+    const double gedruckt = out->XHeightMm(out->FontInhalt());
+    if (unterKlasse() && gedruckt < klasse.xHeightMm - 1e-9) {
+        note.kind = LabelNote::Kind::TextBelowClass;
+        note.classLitres = 0.0;
+        note.printedXHeightMm = gedruckt;
+        note.floorMm = kLegibilityFloorMm;
+        result.push_back(note);
+    }
+    return result;
 }
 
 void TOutputInstructionsEtikett::DoFontReset(layout::IOutput&)
@@ -241,8 +232,17 @@ core::Status TOutputInstructionsEtikett::SetGebindegroesse(std::string value)
         return core::Error{menge.error()};
     m_gebindegroesse = std::move(value);
     m_gebindegroesseGegeben = true;
+    klasseAusGroesse();
     textMindestmassSetzen();
     return {};
+}
+
+void TOutputInstructionsEtikett::klasseAusGroesse()
+{
+    const std::optional<double> dichte =
+        Daten() != nullptr ? dichteKgProLiter(*Daten()) : std::nullopt;
+    if (const auto index = gebindevolumenAusGroesse(m_gebindegroesse, dichte))
+        SetGebindevolumenMax(gebindevolumenListe()[static_cast<std::size_t>(*index)].liter);
 }
 
 core::Status TOutputInstructionsEtikett::keepGivenPackageSize()
@@ -272,14 +272,11 @@ void TOutputInstructionsEtikett::auftragUebernehmen()
     m_auftragGelesen = true;
     Zusatztext = auftragsText(*daten);
     if (!daten->EtikGebindegroesse.empty()) {
+        // The order's package size also chooses the volume class: the pictograms and the text
+        // follow the package being labelled.
         if (auto status = SetGebindegroesse(daten->EtikGebindegroesse); !status)
             core::logEntry(core::TMessageId::msgWarning,
                            "product " + daten->Kennung + ", order: " + status.error());
-        // The order's package size also chooses the volume class, as a kept size does when a
-        // label is made: the pictograms and the text follow the package being labelled.
-        if (const auto index =
-                gebindevolumenAusGroesse(daten->EtikGebindegroesse, dichteKgProLiter(*daten)))
-            SetGebindevolumenMax(gebindevolumenListe()[static_cast<std::size_t>(*index)].liter);
     }
     const core::StringArray locales = daten->EtikLocales;
     auto ohneAuftrag = std::make_shared<productdata::TKundenDatensatz>(*KundenDatensatz());
@@ -306,6 +303,11 @@ void TOutputInstructionsEtikett::DoInit(layout::IOutput& Sender)
         if (!gespeichert && !std::exchange(m_gespeichertVerweigert, true))
             core::logEntry(core::TMessageId::msgWarning, gespeichert.error());
         m_gebindegroesse = gespeichert ? std::move(*gespeichert) : std::string();
+        // A size kept since the last page (by the options of another preview of the product)
+        // brings its class along, as a label made afresh from the same settings takes it.
+        if (m_gespeichertGelesen && *m_gespeichertGelesen != m_gebindegroesse)
+            gebindevolumenAusEinstellungen(*this, *settings());
+        m_gespeichertGelesen = m_gebindegroesse;
         textMindestmassSetzen();
     }
     Strassenanschrift =
@@ -327,32 +329,11 @@ void TOutputInstructionsEtikett::mengeFehltPruefen()
 {
     layout::IOutput* out = Ausgabe();
     const productdata::TKundenStammdaten* daten = Daten();
-    if (out == nullptr || daten == nullptr)
+    if (out == nullptr || daten == nullptr || !Gebindegroesse().empty())
         return;
-    if (!Gebindegroesse().empty()) {
-        notizLoeschen(LabelNote::Kind::PackageSizeAssumed);
-        return;
-    }
-    if (mustStateNominalQuantity(*daten)) {
-        // The callers name the product before the reason.
+    // The callers name the product before the reason.
+    if (mustStateNominalQuantity(*daten))
         out->Verweigern(nominalQuantityMissing(daten->IsoLocale));
-        return;
-    }
-    if (!sizeUnknown()) {
-        notizLoeschen(LabelNote::Kind::PackageSizeAssumed);
-        return;
-    }
-    const Mindesttexthoehe klasse = mindestTexthoehe(gebindeLiter());
-    const std::string wie =
-        clpRegime() ? std::string(pictogramsOfTheClass() ? ", pictograms of that class" : "")
-                    : " where that fits";
-    notieren({LabelNote::Kind::PackageSizeAssumed, std::string(klasse.klasse), klasse.xHeightMm, 0,
-              "product " + Kennung() + " (" + Land() +
-                  "): no package size is given: the label is laid out for " +
-                  std::string(klasse.klasse) + ", as far as its size allows (text x-height " +
-                  millimeter(klasse.xHeightMm) + wie + "); give the package size (" +
-                  std::string(kGivePackageSize) + ")"},
-             m_groesseFehltGemeldet);
 }
 
 void TOutputInstructionsEtikett::UeberschriftDrucken(int ALinks, int ARechts)

@@ -56,9 +56,11 @@ public:
     // The package size as the label prints it: in the print locale's number format and unit
     // spelling (and US customary units beside it in the USA); as given when it names no amount.
     std::string mengeImDruckformat(const core::TDatenKonverter& konverter) const;
-    // Gives the label its package size, which replaces the one kept for the product. A size
-    // readPackageSize refuses ("0 l", "1.000 l") is refused and changes nothing; a text that
-    // names no amount is printed as it stands. The settings keep the size
+    // Gives the label its package size, which replaces the one kept for the product, and the
+    // volume class the size names (a mass through the record's density), as a label made
+    // afresh with that size takes it. A size readPackageSize refuses ("0 l", "1.000 l") is
+    // refused and changes nothing; a text that names no amount is printed as it stands and
+    // leaves the class. The settings keep the size
     // only once the label is written (keepAfterWriting) or the options dialog keeps it.
     core::Status SetGebindegroesse(std::string value);
     // Keeps the package size given to the label as its product's (keepPackageSize); nothing
@@ -136,8 +138,8 @@ public:
     // A label for the general public (a product not for professional users) under the CLP
     // family must name the nominal quantity (CLP Art. 17(1)(b)): without a package size its
     // layout is refused, naming the product, the regime's rule and where the size is given.
-    // Any other label without a package size says once which class it is laid out for and
-    // where the size is given.
+    // Any other label without a package size is laid out for the class of its own size, which
+    // notes() then says.
     void mengeFehltPruefen();
     // The litres the label's text size is classed by: the package size when it names an
     // amount (a mass through the record's density), else the upper limit of the volume class,
@@ -151,14 +153,11 @@ public:
     std::optional<ClpLabelRegime> clpRegime() const;
     // Whether the label's pictograms take the minimum size of its volume class.
     virtual bool pictogramsOfTheClass() const { return false; }
-    // At the end of the print pass's body: a label outside the CLP family whose text had to go
-    // below the x-height of its volume class says so once, in one line naming the product, both
-    // sizes and the program's floor.
-    void unterKlasseMelden();
-    // The notes of the label's latest layout, at most one of each kind, in the order they
-    // arose: the package size it assumed, the text below its class. A note whose cause has
-    // gone (a size given since) is gone too.
-    const std::vector<LabelNote>& notes() const { return m_notes; }
+    // What the label says about its last layout, as data (none before a layout stands): that
+    // no package size is given and which class it is laid out for, and that its text had to go
+    // below the x-height of its volume class, with both sizes and the regime. Every layout
+    // answers anew; the front ends say each note once per layout.
+    std::vector<LabelNote> notes() const;
 
     // Loads the further records of an order's print locales; borrowed, may be null (the order's
     // locales are then not loaded).
@@ -193,10 +192,9 @@ private:
     bool unterKlasseVersuchen();
     // The layout has gone on to the legibility floor.
     bool unterKlasse() const;
+    // Hands the label the volume class its package size names; none where it names no amount.
+    void klasseAusGroesse();
     void auftragUebernehmen();
-    // Keeps the note in place of the one of its kind; logs its text the first time only.
-    void notieren(LabelNote note, bool& gemeldet);
-    void notizLoeschen(LabelNote::Kind kind);
     void fussAnschrift(layout::IOutput& out);
     std::size_t firstColumnPieces(const std::vector<StatementPiece>& pieces,
                                   const TextColumn& column);
@@ -208,11 +206,9 @@ private:
     double m_gebindevolumenMax = 99999.9;
     layout::IProduktLader* m_lader = nullptr;
     bool m_auftragGelesen = false;
-    bool m_groesseFehltGemeldet = false;
-    bool m_gespeichertVerweigert = false; // the refusal of the kept size is said
-    bool m_unterKlasseGemeldet = false;   // the text below the class's x-height is said
+    bool m_gespeichertVerweigert = false;            // the refusal of the kept size is said
+    std::optional<std::string> m_gespeichertGelesen; // the kept size as the last page read it
     int m_piktogrammeUnten = 0;
-    std::vector<LabelNote> m_notes;
     // How many pieces of each block of statements the first column takes, by block.
     std::vector<std::size_t> m_columnSplits;
 };

@@ -67,8 +67,8 @@ TEST_F(LabelPrint, ShoulderLabelKeepsTheProductLabelBesideIt)
     for (const auto& entry : std::filesystem::directory_iterator(m_dir / "out"))
         namen.push_back(entry.path().filename().string());
     std::sort(namen.begin(), namen.end());
-    EXPECT_THAT(namen, ElementsAre("Etikett_NC-1005_(de-DE).pdf",
-                                   "Schulteretikett_NC-1005_(de-DE).pdf"));
+    EXPECT_THAT(namen,
+                ElementsAre("Etikett_NC-1005_(de-DE).pdf", "Schulteretikett_NC-1005_(de-DE).pdf"));
     for (const std::string& name : namen)
         EXPECT_THAT(platform::checkPdfA3b(m_dir / "out" / name), IsEmpty()) << name;
 }
@@ -82,7 +82,7 @@ TEST_F(LabelPrint, LabelsInEveryScriptOfTheSampleEmbedEachCharacter)
         const char* locale;
         const char* teil; // a word every label of the locale prints
     };
-    const Case kCases[] = {{"zh-CN", "危险"}, {"zh-TW", "危險"}, {"ja-JP", "危険"},
+    const Case kCases[] = {{"zh-CN", "危险"}, {"zh-TW", "危險"},   {"ja-JP", "危険"},
                            {"ko-KR", "위험"}, {"ru-RU", "Опасно"}, {"el-GR", "Κίνδυνος"}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.locale);
@@ -95,8 +95,7 @@ TEST_F(LabelPrint, LabelsInEveryScriptOfTheSampleEmbedEachCharacter)
         for (const auto& entry : std::filesystem::directory_iterator(m_dir / "out")) {
             ++files;
             EXPECT_THAT(platform::checkPdfA3b(entry.path()), IsEmpty()) << entry.path();
-            EXPECT_THAT(platform::test::pdfText(entry.path()), HasSubstr(c.teil))
-                << entry.path();
+            EXPECT_THAT(platform::test::pdfText(entry.path()), HasSubstr(c.teil)) << entry.path();
         }
         EXPECT_GT(files, 0);
     }
@@ -111,10 +110,10 @@ TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
     // 52 x 74 mm cannot hold its label with the x-height of 1.4 mm its capacity asks; two A5
     // labels can.
     const auto [erlaubt, output1] = print("--document ET --product NC-1001 --locale de-DE "
-                                           "--package-size '2,5 l' --sheet-format 1 --cells 1,2");
+                                          "--package-size '2,5 l' --sheet-format 1 --cells 1,2");
     EXPECT_EQ(erlaubt, 0) << output1;
     const auto [small, output5] = print("--document ET --product NC-1001 --locale de-DE "
-                                         "--package-size '2,5 l' --sheet-format 12");
+                                        "--package-size '2,5 l' --sheet-format 12");
     EXPECT_EQ(small, 1);
     EXPECT_THAT(output5, HasSubstr("label sheet format 12 (A4 4x4"));
     EXPECT_THAT(output5, HasSubstr("text of an x-height of at least 1.4 mm"));
@@ -164,6 +163,35 @@ TEST_F(LabelPrint, AKeptFormatThatCannotHoldTheLabelGivesWayToTheNearestThatCan)
     }
 }
 
+// A label whose text goes below its class's x-height to fit its sheet says so once, naming the
+// nearest format with fewer, larger labels that holds it at the class's x-height, or that none
+// does.
+TEST_F(LabelPrint, ATextBelowItsClassNamesTheNearestFormatThatHoldsItAtThatSize)
+{
+    struct Case {
+        const char* product;
+        const char* locale;
+        const char* note;
+    };
+    const Case kCases[] = {
+        {"NC-1006", "en-US",
+         "; label sheet format 0 (A4 = Avery 3478, EC9186, Herma 4631, 1 "
+         "(210x297 mm)) is the nearest that holds it at 1.8 mm"},
+        {"NC-3001", "en-US", "; no label sheet format holds it at 1.8 mm"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.product);
+        const auto [code, output] =
+            print(std::string("--document ET --product ") + c.product + " --locale " + c.locale);
+        EXPECT_EQ(code, 0) << output;
+        const std::string said = "the label's text has an x-height of";
+        const auto first = output.find(said);
+        ASSERT_NE(first, std::string::npos) << output;
+        EXPECT_EQ(output.find(said, first + 1), std::string::npos) << output;
+        EXPECT_THAT(output, HasSubstr(c.note));
+    }
+}
+
 // A label for the general public under CLP names its nominal quantity: without a package size
 // the run fails naming the product, the rule and the option that gives it. Outside the CLP
 // family (Korea) the label is written for the class its size is made for, saying so.
@@ -197,7 +225,7 @@ TEST_F(LabelPrint, PackagesInKilogramsPrintOnSmallerStock)
     EXPECT_EQ(gehalten, 0) << output1;
 
     const auto [code, output2] = print("--document ET --product NC-1003 --locale de-DE "
-                                        "--package-size '25 kg' --sheet-format 1 --cells 1");
+                                       "--package-size '25 kg' --sheet-format 1 --cells 1");
     ASSERT_EQ(code, 0) << output2;
     const std::filesystem::path file = output2.substr(0, output2.find('\n'));
     const std::string text = platform::test::pdfText(file);
@@ -346,9 +374,9 @@ TEST_F(LabelPrint, AnIdDifferingOnlyInCaseNeitherReadsNorReplacesAKeptSize)
 
 TEST_F(LabelPrint, WrongSheetOptionsAreUsageErrors)
 {
-    for (const char* argumente : {"--document ET --sheet-format 16", "--document ET --cells 1,x",
-                                  "--document ET --cells 0", "--document ET --package-size 25",
-                                  "--document ET --package-size '3 Fass'"}) {
+    for (const char* argumente :
+         {"--document ET --sheet-format 16", "--document ET --cells 1,x", "--document ET --cells 0",
+          "--document ET --package-size 25", "--document ET --package-size '3 Fass'"}) {
         const auto [code, ausgabe] = print(argumente);
         EXPECT_EQ(code, 2) << argumente;
         EXPECT_THAT(ausgabe, HasSubstr("usage:")) << argumente;

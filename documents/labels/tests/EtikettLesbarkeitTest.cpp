@@ -71,12 +71,12 @@ struct Befund {
     bool spalten = false;         // the statements stand in two columns
     int piktogramme = 0;          // pictograms drawn
     double kleinsterRahmenMm = 0; // the smallest red frame's edge
-    std::vector<LabelNote> notizen; // what the label says about its layout
+    std::vector<LabelNote> notes; // what the label notes of its layout
 };
 
 bool notiert(const Befund& befund, LabelNote::Kind art)
 {
-    return std::ranges::any_of(befund.notizen,
+    return std::ranges::any_of(befund.notes,
                                [art](const LabelNote& notiz) { return notiz.kind == art; });
 }
 
@@ -145,6 +145,7 @@ protected:
         }
         befund.spalten = u.out.TextInColumns();
         befund.textXHeightMm = u.out.XHeightMm(u.out.FontInhalt());
+        befund.notes = etikett->notes();
         const std::size_t vorher = u.canvas.lines().size();
         const core::Status blatt = u.out.SetActiveSheet(1);
         EXPECT_TRUE(blatt) << blatt.error();
@@ -189,8 +190,7 @@ protected:
                 EXPECT_GE(fonts.GetFont(t.font).Bold, 700);
                 EXPECT_GE(fonts.GetFont(t.font).Size, fonts.GetFont(u.out.FontInhalt()).Size);
             }
-            for (std::size_t j = i + 1; j < texte.size() && texte[j].box.top < t.box.bottom;
-                 ++j) {
+            for (std::size_t j = i + 1; j < texte.size() && texte[j].box.top < t.box.bottom; ++j) {
                 if (texte[j].picture || texte[j].role == layout::TextRole::graphic)
                     continue;
                 EXPECT_FALSE(ueberlappen(t.box, texte[j].box, 1))
@@ -200,7 +200,6 @@ protected:
                 EXPECT_FALSE(ueberlappen(t.box, p, 1)) << "\"" << t.text << "\" on a pictogram";
         }
         EXPECT_TRUE(signalwort) << "no signal word " << d.GhsSignalwort;
-        befund.notizen = etikett->notes();
         etikett->SetAusgabe(nullptr);
         return befund;
     }
@@ -293,15 +292,20 @@ TEST_F(EtikettLesbarkeit, EverySampleLabelInEveryLocaleHasALabelAtEveryPackageSi
                 }
                 EXPECT_FALSE(ohneGroesse && mengePflicht) << "made without its nominal quantity";
                 const bool darunter = befund.textXHeightMm < gebinde.xHeightMm - 1e-9;
-                EXPECT_EQ(log.str().find("below the") != std::string::npos, darunter)
-                    << befund.textXHeightMm << " mm: " << log.str();
-                EXPECT_EQ(notiert(befund, LabelNote::Kind::TextBelowClass), darunter);
-                EXPECT_EQ(log.str().find("no package size is given") != std::string::npos,
-                          ohneGroesse)
-                    << log.str();
-                EXPECT_EQ(notiert(befund, LabelNote::Kind::PackageSizeAssumed), ohneGroesse);
+                EXPECT_EQ(notiert(befund, LabelNote::Kind::SizeNotGiven), ohneGroesse);
+                const auto below = std::ranges::find_if(befund.notes, [](const LabelNote& n) {
+                    return n.kind == LabelNote::Kind::TextBelowClass;
+                });
+                ASSERT_EQ(below != befund.notes.end(), darunter) << befund.textXHeightMm << " mm";
+                if (darunter) {
+                    EXPECT_DOUBLE_EQ(below->printedXHeightMm, befund.textXHeightMm);
+                    EXPECT_DOUBLE_EQ(below->classXHeightMm, gebinde.xHeightMm);
+                    EXPECT_EQ(below->klasse, gebinde.klasse);
+                }
                 if (!clp) {
                     EXPECT_EQ(log.str().find("CLP"), std::string::npos) << log.str();
+                    for (const LabelNote& notiz : befund.notes)
+                        EXPECT_TRUE(notiz.regime.empty()) << notiz.regime;
                 }
             }
         }
@@ -319,15 +323,15 @@ TEST_F(EtikettLesbarkeit, NotesFollowTheLatestLayout)
     ASSERT_TRUE(gebindevolumenAusEinstellungen(etikett, u.settings));
     u.drucke(etikett);
     ASSERT_EQ(etikett.notes().size(), 1u);
-    EXPECT_EQ(etikett.notes()[0].kind, LabelNote::Kind::PackageSizeAssumed);
+    EXPECT_EQ(etikett.notes()[0].kind, LabelNote::Kind::SizeNotGiven);
     EXPECT_EQ(etikett.notes()[0].klasse, "packages above 3 l up to 50 l");
-    EXPECT_THAT(etikett.notes()[0].text, HasSubstr("no package size is given"));
+    EXPECT_TRUE(etikett.notes()[0].regime.empty());
 
     ASSERT_TRUE(etikett.SetGebindegroesse("1 l"));
     ASSERT_TRUE(gebindevolumenAusEinstellungen(etikett, u.settings));
     u.drucke(etikett);
     for (const LabelNote& notiz : etikett.notes())
-        EXPECT_NE(notiz.kind, LabelNote::Kind::PackageSizeAssumed) << notiz.text;
+        EXPECT_NE(notiz.kind, LabelNote::Kind::SizeNotGiven) << notiz.klasse;
     etikett.SetAusgabe(nullptr);
 }
 

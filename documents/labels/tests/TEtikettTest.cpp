@@ -719,9 +719,9 @@ TEST(TOutputSchulteretikett, ABandThatCannotHoldItsTextLegiblyIsRefusedNamingIt)
 }
 
 // A label without a package size is laid out for the class its own size is made for, at most
-// the class up to 50 l, its text and its pictograms alike, and says so once: an A4 label takes
+// the class up to 50 l, its text and its pictograms alike, and notes it: an A4 label takes
 // 1.8 mm and pictograms of 23 mm, a label of 52 x 74 mm 1.4 mm and 16 mm.
-TEST(TOutputInstructionsEtikett, WithoutAPackageSizeTheLabelsSizeChoosesOneClassAndSaysSoOnce)
+TEST(TOutputInstructionsEtikett, WithoutAPackageSizeTheLabelsSizeChoosesOneClassAndNotesIt)
 {
     struct Case {
         int format;
@@ -731,8 +731,6 @@ TEST(TOutputInstructionsEtikett, WithoutAPackageSizeTheLabelsSizeChoosesOneClass
     const Case kCases[] = {{0, 1.8, 23}, {1, 1.8, 23}, {12, 1.4, 16}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.format);
-        std::ostringstream log;
-        core::Logging().set(std::make_shared<core::StreamLogging>(log));
         EtikettUmgebung u;
         TEtikettEuOutput etikett(&u.settings);
         etikett.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), &u.anschrift);
@@ -742,8 +740,9 @@ TEST(TOutputInstructionsEtikett, WithoutAPackageSizeTheLabelsSizeChoosesOneClass
         u.out.SetDruckformatIndex(c.format);
         const core::Status layout = u.out.DoCalcLayoutNow();
         const bool gedruckt = layout && u.out.SetActiveSheet(1);
+        // Printing the sheet leaves the layout standing: the notes are those of the layout.
+        const std::vector<LabelNote> notes = etikett.notes();
         etikett.SetAusgabe(nullptr);
-        core::Logging().reset();
         EXPECT_DOUBLE_EQ(u.out.MinimumXHeightMm(), c.xHeightMm);
         if (!gedruckt) {
             EXPECT_THAT(layout.error(), ::testing::HasSubstr("(the package size is not given)"));
@@ -754,9 +753,15 @@ TEST(TOutputInstructionsEtikett, WithoutAPackageSizeTheLabelsSizeChoosesOneClass
             EXPECT_GE(u.out.GrafikgroessePixelX() / u.out.PixelsPerMmX(),
                       c.kanteMm * std::sqrt(2.0) / kRahmenAnteil);
         }
-        EXPECT_EQ(vorkommen(log.str(), "no package size is given"), 1) << log.str();
-        EXPECT_THAT(log.str(), ::testing::HasSubstr("product NC-1001 (de-DE)"));
-        EXPECT_THAT(log.str(), ::testing::HasSubstr("--package-size"));
+        if (!gedruckt) {
+            EXPECT_TRUE(notes.empty());
+            continue;
+        }
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].kind, LabelNote::Kind::SizeNotGiven);
+        EXPECT_EQ(notes[0].kennung, "NC-1001");
+        EXPECT_EQ(notes[0].locale, "de-DE");
+        EXPECT_DOUBLE_EQ(notes[0].classXHeightMm, c.xHeightMm);
     }
 }
 
