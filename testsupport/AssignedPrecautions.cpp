@@ -3,6 +3,7 @@
 #include "core/StringHelpers.h"
 #include "productdata/TKundenKennzeichnung.h"
 #include "productdata/TKundenStammdaten.h"
+#include "testsupport/PdfText.h"
 #include "testsupport/TestPaths.h"
 
 #include <algorithm>
@@ -106,17 +107,6 @@ ownStatements(const std::vector<TKundenKennzeichnung>& list)
     return own;
 }
 
-// A text as compared across the reader's lines: without blanks and line breaks.
-std::string withoutBlanks(std::string_view text)
-{
-    std::string result;
-    for (const char c : text) {
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            result += c;
-    }
-    return result;
-}
-
 bool codeCharacter(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '+';
@@ -132,19 +122,6 @@ bool hasCode(const std::string& text, const std::string& code)
             return true;
     }
     return false;
-}
-
-// The classes of the record as section 2.1 of its sheet prints them, one a line.
-std::vector<std::string> printedClasses(const productdata::TKundenStammdaten& record)
-{
-    std::vector<std::string> classes;
-    for (std::string line : core::StringZerlegen(record.EinstufungGhs, "\n")) {
-        std::erase(line, '\r');
-        line = trimmed(line);
-        if (!line.empty())
-            classes.push_back(std::move(line));
-    }
-    return classes;
 }
 
 // The short name of a class as printed; a bracket that follows the class and category (the
@@ -284,6 +261,18 @@ void extraOrRepeated(const std::string& product,
 }
 
 } // namespace
+
+std::vector<std::string> printedClasses(const productdata::TKundenStammdaten& record)
+{
+    std::vector<std::string> classes;
+    for (std::string line : core::StringZerlegen(record.EinstufungGhs, "\n")) {
+        std::erase(line, '\r');
+        line = trimmed(line);
+        if (!line.empty())
+            classes.push_back(std::move(line));
+    }
+    return classes;
+}
 
 std::vector<std::string> precautionFaults(const productdata::TKundenStammdaten& record,
                                           const PrintedStatements& printed)
