@@ -3,12 +3,11 @@
 #include "core/StringHelpers.h"
 #include "productdata/TKundenKennzeichnung.h"
 #include "productdata/TKundenStammdaten.h"
+#include "testsupport/DataTable.h"
 #include "testsupport/PdfText.h"
-#include "testsupport/TestPaths.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -52,23 +51,8 @@ std::string trimmed(std::string_view text)
 AssignedTable readAssignedTable()
 {
     AssignedTable table;
-    const std::string name = "assigned-precautions.txt";
-    std::ifstream file(sourceDir() / "testsupport/data" / name);
-    if (!file) {
-        table.faults.push_back(name + " cannot be read");
-        return table;
-    }
-    int number = 0;
-    for (std::string line; std::getline(file, line);) {
-        ++number;
-        if (line.empty() || line.front() == '#')
-            continue;
-        const std::vector<std::string> columns = core::StringZerlegen(line, "\t");
-        if (columns.size() != 3) {
-            table.faults.push_back(name + ": line " + std::to_string(number) +
-                                   ": three columns separated by tabs expected");
-            continue;
-        }
+    for (const DataTableRow& line : readDataTable("assigned-precautions.txt", 3, table.faults)) {
+        const std::vector<std::string>& columns = line.columns;
         if (columns[0] == "leave") {
             table.leftOut.insert({columns[1], columns[2]});
             continue;

@@ -1,15 +1,13 @@
 #include "testsupport/SgaSpanish.h"
 
-#include "core/StringHelpers.h"
 #include "productdata/TKundenKennzeichnung.h"
 #include "productdata/TKundenStammdaten.h"
 #include "testsupport/AssignedPrecautions.h"
+#include "testsupport/DataTable.h"
 #include "testsupport/PdfText.h"
-#include "testsupport/TestPaths.h"
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <map>
 
 namespace testsupport {
@@ -31,30 +29,15 @@ struct SgaTable {
 SgaTable readSgaTable()
 {
     SgaTable table;
-    const std::string name = "sga-spanish.txt";
-    std::ifstream file(sourceDir() / "testsupport/data" / name);
-    if (!file) {
-        table.faults.push_back(name + " cannot be read");
-        return table;
-    }
-    int number = 0;
-    for (std::string line; std::getline(file, line);) {
-        ++number;
-        if (line.empty() || line.front() == '#')
-            continue;
-        const std::vector<std::string> columns = core::StringZerlegen(line, "\t");
-        if (columns.size() != 2 || columns[1].empty()) {
-            table.faults.push_back(name + ": line " + std::to_string(number) +
-                                   ": two columns separated by a tab expected");
-            continue;
-        }
+    for (const DataTableRow& line : readDataTable("sga-spanish.txt", 2, table.faults)) {
+        const std::vector<std::string>& columns = line.columns;
         if (columns[0] == "class")
             table.classNames.push_back(columns[1]);
         else if (columns[0] == "not")
             table.notSga.push_back(columns[1]);
         else if (!table.wordings.emplace(columns[0], columns[1]).second)
-            table.faults.push_back(name + ": line " + std::to_string(number) + ": " + columns[0] +
-                                   " worded twice");
+            table.faults.push_back("sga-spanish.txt: line " + std::to_string(line.line) + ": " +
+                                   columns[0] + " worded twice");
     }
     return table;
 }
