@@ -3,11 +3,11 @@
 #include "core/StringHelpers.h"
 #include "productdata/TKundenKennzeichnung.h"
 #include "productdata/TKundenStammdaten.h"
-#include "testsupport/TestPaths.h"
+#include "testsupport/DataTable.h"
+#include "testsupport/PdfText.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -51,23 +51,8 @@ std::string trimmed(std::string_view text)
 AssignedTable readAssignedTable()
 {
     AssignedTable table;
-    const std::string name = "assigned-precautions.txt";
-    std::ifstream file(sourceDir() / "testsupport/data" / name);
-    if (!file) {
-        table.faults.push_back(name + " cannot be read");
-        return table;
-    }
-    int number = 0;
-    for (std::string line; std::getline(file, line);) {
-        ++number;
-        if (line.empty() || line.front() == '#')
-            continue;
-        const std::vector<std::string> columns = core::StringZerlegen(line, "\t");
-        if (columns.size() != 3) {
-            table.faults.push_back(name + ": line " + std::to_string(number) +
-                                   ": three columns separated by tabs expected");
-            continue;
-        }
+    for (const DataTableRow& line : readDataTable("assigned-precautions.txt", 3, table.faults)) {
+        const std::vector<std::string>& columns = line.columns;
         if (columns[0] == "leave") {
             table.leftOut.insert({columns[1], columns[2]});
             continue;
@@ -106,17 +91,6 @@ ownStatements(const std::vector<TKundenKennzeichnung>& list)
     return own;
 }
 
-// A text as compared across the reader's lines: without blanks and line breaks.
-std::string withoutBlanks(std::string_view text)
-{
-    std::string result;
-    for (const char c : text) {
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            result += c;
-    }
-    return result;
-}
-
 bool codeCharacter(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '+';
@@ -132,19 +106,6 @@ bool hasCode(const std::string& text, const std::string& code)
             return true;
     }
     return false;
-}
-
-// The classes of the record as section 2.1 of its sheet prints them, one a line.
-std::vector<std::string> printedClasses(const productdata::TKundenStammdaten& record)
-{
-    std::vector<std::string> classes;
-    for (std::string line : core::StringZerlegen(record.EinstufungGhs, "\n")) {
-        std::erase(line, '\r');
-        line = trimmed(line);
-        if (!line.empty())
-            classes.push_back(std::move(line));
-    }
-    return classes;
 }
 
 // The short name of a class as printed; a bracket that follows the class and category (the
@@ -284,6 +245,18 @@ void extraOrRepeated(const std::string& product,
 }
 
 } // namespace
+
+std::vector<std::string> printedClasses(const productdata::TKundenStammdaten& record)
+{
+    std::vector<std::string> classes;
+    for (std::string line : core::StringZerlegen(record.EinstufungGhs, "\n")) {
+        std::erase(line, '\r');
+        line = trimmed(line);
+        if (!line.empty())
+            classes.push_back(std::move(line));
+    }
+    return classes;
+}
 
 std::vector<std::string> precautionFaults(const productdata::TKundenStammdaten& record,
                                           const PrintedStatements& printed)

@@ -30,6 +30,10 @@ struct PrintedStatements {
     bool classesPrinted = false; // the text holds section 2.1, which names the classes
 };
 
+// The classes of the record as section 2.1 of its sheet prints them (`EinstufungGhs`), one a
+// line, without blanks at either end.
+std::vector<std::string> printedClasses(const productdata::TKundenStammdaten& record);
+
 // One line per fault, each naming the product and what is wrong. The classes are those of the
 // record's classification as section 2.1 of its sheet prints them (`EinstufungGhs`, one a
 // line), each with the table's rows whose hazard statement the record carries. Named are: a

@@ -36,6 +36,18 @@ inline std::string collapsed(const std::string& text)
     return result;
 }
 
+// A text as compared across the reader's lines: without blanks and line breaks, so that a
+// wording reads the same wherever the layout breaks it.
+inline std::string withoutBlanks(std::string_view text)
+{
+    std::string result;
+    for (const char c : text) {
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t' && c != '\f' && c != '\v')
+            result += c;
+    }
+    return result;
+}
+
 // Opens a PDF file to read its text, glyph boxes or outline, or to render it; null when it cannot
 // be read. For every page it shows, poppler builds colour transforms from the output-intent ICC
 // profile that each PDF/A file carries: that took three quarters of the time of reading a sheet's

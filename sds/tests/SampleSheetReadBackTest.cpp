@@ -25,6 +25,7 @@
 #include "layout/tests/BlattTestSupport.h"
 #include "testsupport/AssignedPrecautions.h"
 #include "testsupport/PdfText.h"
+#include "testsupport/SgaSpanish.h"
 #include "testsupport/SheetPdfText.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/TestPaths.h"
@@ -807,6 +808,41 @@ TEST_P(SampleSheetReadBack, FormatsThatNameHazardClassesPrintNoClpCodes)
     }
     if (std::string(GetParam()) == "Lieferung-2026-11") {
         EXPECT_GT(geprueft, 0);
+    }
+}
+
+// Mexico, Argentina and Chile take the Spanish of the UN GHS (SGA), Spain that of the EU
+// regulation: the record of each sheet of those three locales words its pictograms, statements
+// and classes as the SGA does, the sheet prints each statement in that wording, heads the
+// classes of section 11 with the SGA's names and holds no wording of the EU regulation's
+// Spanish anywhere (testsupport/data/sga-spanish.txt).
+TEST_P(SampleSheetReadBack, SpanishSheetsOfTheAmericasReadTheUnGhsWording)
+{
+    std::set<std::string> geprueft;
+    for (const WrittenSheet& b : sheets()) {
+        if (!testsupport::takesSgaSpanish(b.locale))
+            continue;
+        ASSERT_TRUE(b.datensatz);
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        ASSERT_FALSE(b.text.empty());
+        geprueft.insert(b.locale);
+        const productdata::TKundenStammdaten& k = b.datensatz->KundenDaten();
+        for (const std::string& fehler : testsupport::sgaSpanishRecordFaults(k))
+            ADD_FAILURE() << fehler;
+        for (const std::string& fehler : testsupport::sgaSpanishPrintFaults(k, b.text))
+            ADD_FAILURE() << fehler;
+        const abschnitt11::ClassListing* listing = abschnitt11::classListingFor(k.SdbTyp);
+        ASSERT_TRUE(listing);
+        core::TLocaleRes sprache;
+        sprache.SetLocale(b.locale);
+        for (const abschnitt11::HazardClass klasse : listing->classes) {
+            const std::string name =
+                ohneDoppelpunkt(sprache.LoadString(abschnitt11::classNamePhrase(klasse)));
+            EXPECT_TRUE(testsupport::isSgaClassName(name)) << "section 11 heads a class " << name;
+        }
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_EQ(geprueft, (std::set<std::string>{"es-AR", "es-CL", "es-MX"}));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "productdata/TAnschriftenKundenModule.h"
 #include "testsupport/AssignedPrecautions.h"
 #include "testsupport/PdfText.h"
+#include "testsupport/SgaSpanish.h"
 
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-image.h>
@@ -311,6 +312,27 @@ TEST_F(EtikettPdf, LabelsGiveEveryPrecautionaryStatementTheirRulesAssign)
         }
     }
     EXPECT_GT(geprueft, 0);
+}
+
+// Mexico, Argentina and Chile take the Spanish of the UN GHS (SGA): the label of each sample row
+// of those locales prints every statement in the SGA's wording and no wording of the EU
+// regulation's Spanish (testsupport/data/sga-spanish.txt).
+TEST_F(EtikettPdf, SpanishLabelsOfTheAmericasReadTheUnGhsWording)
+{
+    std::set<std::string> geprueft;
+    for (const auto& [kennung, locales] : test::sampleProdukte(u.module)) {
+        for (const std::string& locale : locales) {
+            if (!testsupport::takesSgaSpanish(locale))
+                continue;
+            SCOPED_TRACE(kennung + " " + locale);
+            geprueft.insert(locale);
+            auto e = etikett(kennung, locale);
+            const std::string text = platform::test::pdfText(schreiben(*e, kennung + locale));
+            for (const std::string& fehler : testsupport::sgaSpanishPrintFaults(*e->Daten(), text))
+                ADD_FAILURE() << fehler;
+        }
+    }
+    EXPECT_EQ(geprueft, (std::set<std::string>{"es-AR", "es-CL", "es-MX"}));
 }
 
 // Every sample product's label in every locale of a script beyond Latin-1 that the delivery
