@@ -5,8 +5,8 @@
 #include "apps/taviro-print/PortalDownload.h"
 #include "apps/taviro-print/SheetSetup.h"
 #include "batch/BatchRun.h"
+#include "batch/NameCode.h"
 #include "batch/OutputFolder.h"
-#include "batch/PlaceNameCode.h"
 #include "batch/PrintDelivery.h"
 #include "batch/ProductSelection.h"
 #include "batch/WorkerPictures.h"
@@ -304,9 +304,26 @@ int exitCode(const batch::RunResult& result)
     return written || result.skipped() == 0 ? kExitOk : kExitFailure;
 }
 
+// One line for a place or product whose documents carry its code in their file names because
+// other entries of its table give the same file name: files written before those entries were
+// added keep the name without the code and are not updated.
+// `documents` names what carries the code, `where` where in the name it stands.
+void reportNameCode(std::string_view kind, const std::string& entry, const batch::NameCode& coded,
+                    std::string_view documents, std::string_view where, std::ostream& log)
+{
+    core::StringArray meeting;
+    for (const std::string& other : coded.meeting)
+        meeting.push_back("\"" + field(other) + "\"");
+    log << "taviro-print: " << kind << " \"" << field(entry) << "\" gives the same file name as "
+        << kind << (meeting.size() == 1 ? " " : "s ")
+        << core::StringArrayVerbinden(meeting, ", ", true) << ": " << documents
+        << " carry the code " << coded.code << " " << where
+        << ", and files written before under its name without the code are left "
+        << "beside them, not updated\n";
+}
+
 // Where other places of the user's table give the file name of the place of the run, its
-// operating instructions carry its code: one line says so, as files written before that place was
-// added keep the name without the code and are not updated. False when the places cannot be read.
+// operating instructions carry its code: one line says so. False when the places cannot be read.
 bool reportPlaceNameCode(productdata::TPlaetzeModule& places, const std::string& place,
                          const std::vector<batch::TProduktDruckInfo>& products,
                          batch::PrintDelivery& delivery, core::IniSettings& settings,
@@ -317,18 +334,41 @@ bool reportPlaceNameCode(productdata::TPlaetzeModule& places, const std::string&
         log << "taviro-print: --scope: " << coded.error() << '\n';
         return false;
     }
-    if (!*coded)
-        return true;
-    core::StringArray meeting;
-    for (const std::string& other : (*coded)->meeting)
-        meeting.push_back("\"" + field(other) + "\"");
-    log << "taviro-print: place \"" << field(place) << "\" gives the same file name as place"
-        << (meeting.size() == 1 ? " " : "s ") << core::StringArrayVerbinden(meeting, ", ", true)
-        << ": its operating instructions carry the code " << (*coded)->code
-        << " after the place, and files written before under its name without the code are left "
-           "beside them, not updated\n";
+    if (*coded)
+        reportNameCode("place", place, **coded, "its operating instructions", "after the place",
+                       log);
     return true;
 }
+
+// The products of a run whose written files carry the code of their id because other ids of the
+// delivery give the same file name: one line for each, once.
+class ProductNameCodes {
+public:
+    ProductNameCodes(batch::PrintDelivery& delivery, core::IniSettings& settings)
+        : m_delivery(delivery),
+          m_settings(settings)
+    {
+    }
+    void report(const batch::ProductResult& result, std::ostream& log)
+    {
+        const std::string& kennung = result.produkt.Kennung;
+        if (result.files.empty() || m_noted.contains(kennung))
+            return;
+        const auto coded = batch::productNameCode(m_delivery.module(), kennung, &m_settings);
+        if (!coded || std::none_of(result.files.begin(), result.files.end(), [&](const auto& file) {
+                return file.filename().string().find(coded->code) != std::string::npos;
+            }))
+            return;
+        m_noted.insert(kennung);
+        reportNameCode("product", kennung, *coded, "its documents", "at the end of their names",
+                       log);
+    }
+
+private:
+    batch::PrintDelivery& m_delivery;
+    core::IniSettings& m_settings;
+    std::set<std::string> m_noted;
+};
 
 int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& options,
                           core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
@@ -413,7 +453,9 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     batch::BatchRun lauf(*opened->delivery, &settings, *output, std::move(runOptions));
     batch::RunObserver beobachter;
     int failed = 0;
+    ProductNameCodes nameCodes(*opened->delivery, settings);
     beobachter.productDone = [&](const batch::ProductResult& result) {
+        nameCodes.report(result, log);
         if (result.stand == batch::ProductResult::State::Failed ||
             result.stand == batch::ProductResult::State::Skipped) {
             ++failed;
