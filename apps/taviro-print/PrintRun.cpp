@@ -18,6 +18,7 @@
 #include "core/StringHelpers.h"
 #include "core/TLocaleRes.h"
 #include "core/TTaviroIniFile.h"
+#include "platform/file/ProgramLayout.h"
 #include "platform/picture/PictureLibrary.h"
 #include "productdata/Suchlink.h"
 #include "productdata/TPlaetzeModule.h"
@@ -37,8 +38,7 @@ namespace {
 
 std::filesystem::path resourceFolder(const PrintOptions& options)
 {
-    return options.resourceDir.empty() ? std::filesystem::path(TAVIRO_RESOURCE_DIR)
-                                       : options.resourceDir;
+    return options.resourceDir.empty() ? platform::programResources() : options.resourceDir;
 }
 
 // The pictures documents draw (pictograms, transport labels, stamps); a library that cannot be
