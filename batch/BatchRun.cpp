@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace batch {
@@ -382,10 +383,13 @@ RunResult BatchRun::parallel(const std::vector<TProduktDruckInfo>& products,
                                  const RunObserver& beobachter)
 {
     std::vector<std::unique_ptr<IBatchOutput>> weitere;
+    std::vector<IBatchOutput*> outputs{&m_output};
     const std::size_t jobs = std::min(static_cast<std::size_t>(m_optionen.jobs), products.size());
     for (std::size_t job = 1; job < jobs; ++job) {
-        if (auto output = m_optionen.furtherOutput())
+        if (auto output = m_optionen.furtherOutput()) {
+            outputs.push_back(output.get());
             weitere.push_back(std::move(output));
+        }
     }
     std::mutex mutex;
     std::condition_variable doneMessage;
@@ -393,7 +397,8 @@ RunResult BatchRun::parallel(const std::vector<TProduktDruckInfo>& products,
     std::size_t vergeben = 0; // products taken up by a worker
     bool closed = false; // no worker takes up a further product
     Namensfolge folge;
-    const auto arbeiten = [&](IBatchOutput& output) {
+    // A named function object: each worker refers to it for the whole run.
+    const std::function<void(IBatchOutput&)> arbeiten = [&](IBatchOutput& output) {
         for (;;) {
             std::size_t index = 0;
             {
@@ -412,10 +417,12 @@ RunResult BatchRun::parallel(const std::vector<TProduktDruckInfo>& products,
     };
     RunResult run;
     {
-        std::vector<std::jthread> worker;
-        worker.emplace_back(arbeiten, std::ref(m_output));
-        for (auto& output : weitere)
-            worker.emplace_back(arbeiten, std::ref(*output));
+        const std::vector<std::jthread> worker = startWorkers(outputs, arbeiten, run);
+        if (worker.empty()) {
+            RunResult alone = nacheinander(products, beobachter);
+            alone.workers = std::move(run.workers);
+            return alone;
+        }
         // Reports the products in their order as they are done; a cancel closes the run to
         // products not yet taken up.
         for (std::size_t index = 0; index < products.size(); ++index) {
@@ -450,6 +457,27 @@ RunResult BatchRun::parallel(const std::vector<TProduktDruckInfo>& products,
         }
     }
     return run;
+}
+
+std::vector<std::jthread> BatchRun::startWorkers(const std::vector<IBatchOutput*>& outputs,
+                                                 const std::function<void(IBatchOutput&)>& work,
+                                                 RunResult& run) const
+{
+    std::vector<std::jthread> started;
+    started.reserve(outputs.size());
+    for (IBatchOutput* output : outputs) {
+        std::function<void()> job = [&work, output] { work(*output); };
+        try {
+            started.push_back(m_optionen.startWorker ? m_optionen.startWorker(std::move(job))
+                                                     : std::jthread(std::move(job)));
+        } catch (const std::system_error& refused) {
+            run.workers = RunResult::WorkerShortfall{static_cast<int>(outputs.size()),
+                                                     static_cast<int>(started.size()),
+                                                     refused.code().message()};
+            break;
+        }
+    }
+    return started;
 }
 
 } // namespace batch

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -54,6 +55,14 @@ struct RunResult {
     bool abgebrochen = false;
     std::optional<OutputUnavailable> unavailable;
     std::optional<JobHeld> held;
+    // Set where the system granted fewer worker threads than the run asked for: the run went on
+    // with those started, or on the calling thread alone (none).
+    struct WorkerShortfall {
+        int asked = 0;
+        int started = 0;
+        std::string reason; // the system's word on the first thread it refused
+    };
+    std::optional<WorkerShortfall> workers;
     int printed() const;
     int failed() const;
     int skipped() const;
@@ -85,7 +94,9 @@ struct RunObserver {
 // With more than one job, worker threads make and write the documents side by side, each
 // through an output of its own; the products are still reported in their order, on the
 // calling thread, and get the same file names as in a run with one job. Cancel then lets the
-// documents being made finish and takes up no further product.
+// documents being made finish and takes up no further product. Where the system grants fewer
+// threads, the run goes on with those it granted, or makes every document on the calling thread
+// (RunResult::workers says so).
 class BatchRun {
 public:
     using OutputFactory = std::function<std::unique_ptr<IBatchOutput>()>;
@@ -100,6 +111,10 @@ public:
         // writes into the same folder with the same ending as the run's own output.
         int jobs = 1;
         OutputFactory furtherOutput = {};
+        // Starts each worker thread; empty: a std::jthread. A start that throws
+        // std::system_error (the system grants no further thread) starts no further worker:
+        // the run goes on with those started, or on the calling thread where none was.
+        std::function<std::jthread(std::function<void()>)> startWorker = {};
     };
 
     // The delivery, settings and output are borrowed for the run's life.
@@ -145,6 +160,11 @@ private:
                               const RunObserver& beobachter);
     RunResult parallel(const std::vector<TProduktDruckInfo>& products,
                           const RunObserver& beobachter);
+    // Starts a worker per output in turn, until the system grants no further thread; says so
+    // in `run` where it did not grant one for each.
+    std::vector<std::jthread> startWorkers(const std::vector<IBatchOutput*>& outputs,
+                                           const std::function<void(IBatchOutput&)>& work,
+                                           RunResult& run) const;
     // Adds a product's result to the run and reports it; false when the run ends with it.
     bool melden(RunResult& run, ProductResult result, const RunObserver& beobachter,
                 int gesamt);

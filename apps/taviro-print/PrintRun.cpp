@@ -282,6 +282,22 @@ void reportSkipped(const batch::RunResult& result, const batch::DocumentKind& ki
         << " (reasons above): " << core::StringArrayVerbinden(skipped, ", ", true) << '\n';
 }
 
+// Where the system granted fewer worker threads than --jobs asked for, the run went on with
+// those it granted, or one product after the other: one line says so.
+void reportWorkers(const batch::RunResult& result, std::ostream& log)
+{
+    if (!result.workers)
+        return;
+    const batch::RunResult::WorkerShortfall& workers = *result.workers;
+    if (workers.started == 0)
+        log << "taviro-print: no worker thread could be started (" << workers.reason
+            << "): the documents were made one after the other\n";
+    else
+        log << "taviro-print: only " << workers.started << " of " << workers.asked
+            << " worker threads could be started (" << workers.reason << "): the run went on with "
+            << workers.started << '\n';
+}
+
 // The summary of a run over a whole delivery: the products it was asked for (those the delivery
 // holds in the main locale), and how many of them it wrote, skipped and failed.
 void reportSummary(const batch::RunResult& result, std::size_t asked,
@@ -478,6 +494,7 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
                     << " failed or skipped\n";
         };
     const batch::RunResult result = lauf.Run(products, beobachter);
+    reportWorkers(result, log);
     if (const core::StringArray& skipped = selection->notHeld; !skipped.empty())
         log << "taviro-print: " << skipped.size() << " product"
             << (skipped.size() == 1 ? " is" : "s are") << " not held in " << locales.front()

@@ -9,7 +9,10 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 namespace batch::test {
 namespace {
@@ -80,6 +83,58 @@ TEST_F(ParallelRun, FourJobsWriteTheFilesOfOneJobUnderTheSameNames)
     for (const std::string& name : namen) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(content(temp / "vier" / name) == content(temp / "eins" / name));
+    }
+}
+
+// The system grants no further thread (a low limit of processes): a run of four jobs goes on with
+// the workers it could start, or on the calling thread where it could start none, writes what a
+// run of one job writes and says how many workers it had. It threw std::system_error, which
+// ended the program.
+TEST_F(ParallelRun, AWorkerThatCannotBeStartedLeavesTheRunToThoseStarted)
+{
+    PrintDelivery& delivery = open(kNovember);
+    auto alle = ReadProducts(delivery.module());
+    ASSERT_TRUE(alle) << alle.error();
+    const std::vector<TProduktDruckInfo> selection(
+        alle->begin(), alle->begin() + std::min<std::size_t>(alle->size(), 6));
+    const auto laufen = [&](const std::filesystem::path& folder, int jobs, int grantedThreads) {
+        std::filesystem::create_directories(folder);
+        PdfFolderOutput output(folder, &settings, pictures.first(), festeOptionen());
+        BatchRun::Optionen optionen{findDocumentKind("SD")};
+        optionen.jobs = jobs;
+        optionen.furtherOutput = [&] {
+            return std::make_unique<PdfFolderOutput>(folder, &settings, pictures.another(),
+                                                      festeOptionen());
+        };
+        int granted = 0;
+        optionen.startWorker = [&](std::function<void()> work) {
+            if (granted == grantedThreads)
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            ++granted;
+            return std::jthread(std::move(work));
+        };
+        BatchRun run(delivery, &settings, output, optionen);
+        return run.Run(selection);
+    };
+    const RunResult eins = laufen(temp / "eins", 1, 0);
+    ASSERT_EQ(eins.printed(), static_cast<int>(selection.size()));
+    EXPECT_FALSE(eins.workers);
+    for (const int granted : {0, 1, 3, 4}) {
+        SCOPED_TRACE(granted);
+        const std::filesystem::path folder = temp / ("granted-" + std::to_string(granted));
+        const RunResult result = laufen(folder, 4, granted);
+        EXPECT_EQ(report(result), report(eins));
+        EXPECT_EQ(fileNames(folder), fileNames(temp / "eins"));
+        if (granted == 4) {
+            EXPECT_FALSE(result.workers);
+            continue;
+        }
+        ASSERT_TRUE(result.workers);
+        EXPECT_EQ(result.workers->asked, 4);
+        EXPECT_EQ(result.workers->started, granted);
+        EXPECT_EQ(result.workers->reason,
+                  std::make_error_code(std::errc::resource_unavailable_try_again).message());
     }
 }
 
