@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <system_error>
 #include <thread>
 
@@ -393,12 +394,20 @@ RunResult BatchRun::parallel(const std::vector<TProduktDruckInfo>& products,
     }
     std::mutex mutex;
     std::condition_variable doneMessage;
+    // The workers wait until every one is started: a run that was refused one ends them all.
+    std::condition_variable_any allStarted;
+    bool go = false;
     std::vector<std::optional<ProductResult>> fertig(products.size());
     std::size_t vergeben = 0; // products taken up by a worker
     bool closed = false; // no worker takes up a further product
     Namensfolge folge;
     // A named function object: each worker refers to it for the whole run.
-    const std::function<void(IBatchOutput&)> arbeiten = [&](IBatchOutput& output) {
+    const WorkerTask arbeiten = [&](std::stop_token stop, IBatchOutput& output) {
+        {
+            std::unique_lock lock(mutex);
+            if (!allStarted.wait(lock, stop, [&] { return go; }))
+                return;
+        }
         for (;;) {
             std::size_t index = 0;
             {
@@ -417,12 +426,18 @@ RunResult BatchRun::parallel(const std::vector<TProduktDruckInfo>& products,
     };
     RunResult run;
     {
-        const std::vector<std::jthread> worker = startWorkers(outputs, arbeiten, run);
-        if (worker.empty()) {
+        std::vector<std::jthread> worker = startWorkers(outputs, arbeiten, run);
+        if (run.workers) {
+            worker.clear(); // each is stopped before it took up a product, and ends
             RunResult alone = nacheinander(products, beobachter);
             alone.workers = std::move(run.workers);
             return alone;
         }
+        {
+            const std::lock_guard lock(mutex);
+            go = true;
+        }
+        allStarted.notify_all();
         // Reports the products in their order as they are done; a cancel closes the run to
         // products not yet taken up.
         for (std::size_t index = 0; index < products.size(); ++index) {
@@ -460,13 +475,14 @@ RunResult BatchRun::parallel(const std::vector<TProduktDruckInfo>& products,
 }
 
 std::vector<std::jthread> BatchRun::startWorkers(const std::vector<IBatchOutput*>& outputs,
-                                                 const std::function<void(IBatchOutput&)>& work,
-                                                 RunResult& run) const
+                                                 const WorkerTask& work, RunResult& run) const
 {
     std::vector<std::jthread> started;
     started.reserve(outputs.size());
     for (IBatchOutput* output : outputs) {
-        std::function<void()> job = [&work, output] { work(*output); };
+        std::function<void(std::stop_token)> job = [&work, output](std::stop_token stop) {
+            work(std::move(stop), *output);
+        };
         try {
             started.push_back(m_optionen.startWorker ? m_optionen.startWorker(std::move(job))
                                                      : std::jthread(std::move(job)));

@@ -282,20 +282,19 @@ void reportSkipped(const batch::RunResult& result, const batch::DocumentKind& ki
         << " (reasons above): " << core::StringArrayVerbinden(skipped, ", ", true) << '\n';
 }
 
-// Where the system granted fewer worker threads than --jobs asked for, the run went on with
-// those it granted, or one product after the other: one line says so.
+// Where the system granted fewer worker threads than --jobs asked for, the run made its
+// documents one after the other: one line says so.
 void reportWorkers(const batch::RunResult& result, std::ostream& log)
 {
     if (!result.workers)
         return;
     const batch::RunResult::WorkerShortfall& workers = *result.workers;
-    if (workers.started == 0)
-        log << "taviro-print: no worker thread could be started (" << workers.reason
-            << "): the documents were made one after the other\n";
-    else
-        log << "taviro-print: only " << workers.started << " of " << workers.asked
-            << " worker threads could be started (" << workers.reason << "): the run went on with "
-            << workers.started << '\n';
+    log << "taviro-print: "
+        << (workers.granted == 0 ? std::string("no")
+                                 : "only " + std::to_string(workers.granted) + " of " +
+                                       std::to_string(workers.asked))
+        << " worker threads could be started (" << workers.reason
+        << "): the documents were made one after the other\n";
 }
 
 // The summary of a run over a whole delivery: the products it was asked for (those the delivery

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -86,28 +87,51 @@ TEST_F(ParallelRun, FourJobsWriteTheFilesOfOneJobUnderTheSameNames)
     }
 }
 
-// The system grants no further thread (a low limit of processes): a run of four jobs goes on with
-// the workers it could start, or on the calling thread where it could start none, writes what a
-// run of one job writes and says how many workers it had. It threw std::system_error, which
-// ended the program.
-TEST_F(ParallelRun, AWorkerThatCannotBeStartedLeavesTheRunToThoseStarted)
+// A further worker's output that counts the documents it writes.
+class CountedOutput : public PdfFolderOutput {
+public:
+    CountedOutput(std::atomic<int>& written, const std::filesystem::path& folder,
+                  core::IniSettings* settings, platform::PictureLibrary* pictures,
+                  layout::PdfJobOptions optionen)
+        : PdfFolderOutput(folder, settings, pictures, std::move(optionen)),
+          m_written(written)
+    {
+    }
+    core::Result<OutputResult> Ausgeben(layout::TOutputInstructions& dokument,
+                                        const std::string& name, int exemplare) override
+    {
+        ++m_written;
+        return PdfFolderOutput::Ausgeben(dokument, name, exemplare);
+    }
+
+private:
+    std::atomic<int>& m_written;
+};
+
+// The system grants no further thread (a low limit of processes): a run of four jobs ends the
+// workers it started before they take up a product, leaving their threads to the libraries that
+// draw, writes every document on the calling thread as a run of one job does, and says how many
+// workers it was granted. It threw std::system_error, which ended the program.
+TEST_F(ParallelRun, AWorkerThatCannotBeStartedLeavesTheRunToTheCallingThread)
 {
     PrintDelivery& delivery = open(kNovember);
     auto alle = ReadProducts(delivery.module());
     ASSERT_TRUE(alle) << alle.error();
     const std::vector<TProduktDruckInfo> selection(
         alle->begin(), alle->begin() + std::min<std::size_t>(alle->size(), 6));
+    std::atomic<int> byWorkers = 0; // documents the further workers wrote
     const auto laufen = [&](const std::filesystem::path& folder, int jobs, int grantedThreads) {
+        byWorkers = 0;
         std::filesystem::create_directories(folder);
         PdfFolderOutput output(folder, &settings, pictures.first(), festeOptionen());
         BatchRun::Optionen optionen{findDocumentKind("SD")};
         optionen.jobs = jobs;
         optionen.furtherOutput = [&] {
-            return std::make_unique<PdfFolderOutput>(folder, &settings, pictures.another(),
-                                                      festeOptionen());
+            return std::make_unique<CountedOutput>(byWorkers, folder, &settings, pictures.another(),
+                                                   festeOptionen());
         };
         int granted = 0;
-        optionen.startWorker = [&](std::function<void()> work) {
+        optionen.startWorker = [&](std::function<void(std::stop_token)> work) {
             if (granted == grantedThreads)
                 throw std::system_error(
                     std::make_error_code(std::errc::resource_unavailable_try_again));
@@ -130,9 +154,10 @@ TEST_F(ParallelRun, AWorkerThatCannotBeStartedLeavesTheRunToThoseStarted)
             EXPECT_FALSE(result.workers);
             continue;
         }
+        EXPECT_EQ(byWorkers, 0);
         ASSERT_TRUE(result.workers);
         EXPECT_EQ(result.workers->asked, 4);
-        EXPECT_EQ(result.workers->started, granted);
+        EXPECT_EQ(result.workers->granted, granted);
         EXPECT_EQ(result.workers->reason,
                   std::make_error_code(std::errc::resource_unavailable_try_again).message());
     }
