@@ -18,6 +18,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <stop_token>
+#include <system_error>
 #include <thread>
 
 namespace batch {
@@ -382,18 +384,30 @@ RunResult BatchRun::parallel(const std::vector<TProduktDruckInfo>& products,
                                  const RunObserver& beobachter)
 {
     std::vector<std::unique_ptr<IBatchOutput>> weitere;
+    std::vector<IBatchOutput*> outputs{&m_output};
     const std::size_t jobs = std::min(static_cast<std::size_t>(m_optionen.jobs), products.size());
     for (std::size_t job = 1; job < jobs; ++job) {
-        if (auto output = m_optionen.furtherOutput())
+        if (auto output = m_optionen.furtherOutput()) {
+            outputs.push_back(output.get());
             weitere.push_back(std::move(output));
+        }
     }
     std::mutex mutex;
     std::condition_variable doneMessage;
+    // The workers wait until every one is started: a run that was refused one ends them all.
+    std::condition_variable_any allStarted;
+    bool go = false;
     std::vector<std::optional<ProductResult>> fertig(products.size());
     std::size_t vergeben = 0; // products taken up by a worker
     bool closed = false; // no worker takes up a further product
     Namensfolge folge;
-    const auto arbeiten = [&](IBatchOutput& output) {
+    // A named function object: each worker refers to it for the whole run.
+    const WorkerTask arbeiten = [&](std::stop_token stop, IBatchOutput& output) {
+        {
+            std::unique_lock lock(mutex);
+            if (!allStarted.wait(lock, stop, [&] { return go; }))
+                return;
+        }
         for (;;) {
             std::size_t index = 0;
             {
@@ -412,10 +426,18 @@ RunResult BatchRun::parallel(const std::vector<TProduktDruckInfo>& products,
     };
     RunResult run;
     {
-        std::vector<std::jthread> worker;
-        worker.emplace_back(arbeiten, std::ref(m_output));
-        for (auto& output : weitere)
-            worker.emplace_back(arbeiten, std::ref(*output));
+        std::vector<std::jthread> worker = startWorkers(outputs, arbeiten, run);
+        if (run.workers) {
+            worker.clear(); // each is stopped before it took up a product, and ends
+            RunResult alone = nacheinander(products, beobachter);
+            alone.workers = std::move(run.workers);
+            return alone;
+        }
+        {
+            const std::lock_guard lock(mutex);
+            go = true;
+        }
+        allStarted.notify_all();
         // Reports the products in their order as they are done; a cancel closes the run to
         // products not yet taken up.
         for (std::size_t index = 0; index < products.size(); ++index) {
@@ -450,6 +472,28 @@ RunResult BatchRun::parallel(const std::vector<TProduktDruckInfo>& products,
         }
     }
     return run;
+}
+
+std::vector<std::jthread> BatchRun::startWorkers(const std::vector<IBatchOutput*>& outputs,
+                                                 const WorkerTask& work, RunResult& run) const
+{
+    std::vector<std::jthread> started;
+    started.reserve(outputs.size());
+    for (IBatchOutput* output : outputs) {
+        std::function<void(std::stop_token)> job = [&work, output](std::stop_token stop) {
+            work(std::move(stop), *output);
+        };
+        try {
+            started.push_back(m_optionen.startWorker ? m_optionen.startWorker(std::move(job))
+                                                     : std::jthread(std::move(job)));
+        } catch (const std::system_error& refused) {
+            run.workers = RunResult::WorkerShortfall{static_cast<int>(outputs.size()),
+                                                     static_cast<int>(started.size()),
+                                                     refused.code().message()};
+            break;
+        }
+    }
+    return started;
 }
 
 } // namespace batch

@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -54,6 +56,14 @@ struct RunResult {
     bool abgebrochen = false;
     std::optional<OutputUnavailable> unavailable;
     std::optional<JobHeld> held;
+    // Set where the system granted fewer worker threads than the run asked for: the run made
+    // its documents on the calling thread alone.
+    struct WorkerShortfall {
+        int asked = 0;
+        int granted = 0;
+        std::string reason; // the system's word on the thread it refused
+    };
+    std::optional<WorkerShortfall> workers;
     int printed() const;
     int failed() const;
     int skipped() const;
@@ -85,7 +95,11 @@ struct RunObserver {
 // With more than one job, worker threads make and write the documents side by side, each
 // through an output of its own; the products are still reported in their order, on the
 // calling thread, and get the same file names as in a run with one job. Cancel then lets the
-// documents being made finish and takes up no further product.
+// documents being made finish and takes up no further product. Where the system refuses a
+// worker thread, it is at its limit of threads, and the libraries a worker draws with start
+// threads of their own, which end the program where refused (pango's font matching): the run
+// then ends the workers granted before they take up a product, leaving their threads free, and
+// makes every document on the calling thread (RunResult::workers says so).
 class BatchRun {
 public:
     using OutputFactory = std::function<std::unique_ptr<IBatchOutput>()>;
@@ -100,6 +114,10 @@ public:
         // writes into the same folder with the same ending as the run's own output.
         int jobs = 1;
         OutputFactory furtherOutput = {};
+        // Starts each worker thread; empty: a std::jthread, which hands the work its stop token.
+        // A start that throws std::system_error (the system grants no further thread) makes
+        // the run end the workers started and go on on the calling thread alone.
+        std::function<std::jthread(std::function<void(std::stop_token)>)> startWorker = {};
     };
 
     // The delivery, settings and output are borrowed for the run's life.
@@ -127,6 +145,8 @@ public:
 
 private:
     class Namensfolge;
+    // What a worker does with its output until the run has no product left for it.
+    using WorkerTask = std::function<void(std::stop_token, IBatchOutput&)>;
 
     ProductResult drucken(const TProduktDruckInfo& produkt, IBatchOutput& output,
                             Namensfolge& folge, std::size_t index);
@@ -145,6 +165,10 @@ private:
                               const RunObserver& beobachter);
     RunResult parallel(const std::vector<TProduktDruckInfo>& products,
                           const RunObserver& beobachter);
+    // Starts a worker per output in turn, until the system grants no further thread; says so
+    // in `run` where it did not grant one for each.
+    std::vector<std::jthread> startWorkers(const std::vector<IBatchOutput*>& outputs,
+                                           const WorkerTask& work, RunResult& run) const;
     // Adds a product's result to the run and reports it; false when the run ends with it.
     bool melden(RunResult& run, ProductResult result, const RunObserver& beobachter,
                 int gesamt);

@@ -41,7 +41,7 @@ bool emptyIn(std::string_view mode, std::string_view text)
 
 std::string fileNameCode(std::string_view text)
 {
-    return platform::digestHex(text).substr(8);
+    return platform::sha256Hex64(text);
 }
 
 std::string nameWithin(std::string_view name, std::size_t maxBytes, std::string_view separator)

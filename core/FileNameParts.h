@@ -12,8 +12,10 @@
 
 namespace core {
 
-// A short code of a text that every file-name mode keeps whole: eight hexadecimal digits of its
-// digest, the same on every run and machine.
+// A short code of a text that every file-name mode keeps whole: sixteen hexadecimal digits of its
+// SHA-256 digest (platform::sha256Hex64), the same on every run and machine. Two texts with one
+// code are found only by trying some four billion texts, so entries that a user made to meet on
+// purpose (case variants of one place) still get names of their own.
 std::string fileNameCode(std::string_view text);
 
 // `name` (a file name without its ending) where it has at most `maxBytes` bytes; a longer one is

@@ -10,6 +10,7 @@
 #include "core/SettingsSections.h"
 #include "core/StringArray.h"
 #include "core/StringHelpers.h"
+#include "platform/file/ProgramLayout.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,9 +36,9 @@ void setStep(int step)
 
 std::filesystem::path runningProgramFolder()
 {
+    const auto program = platform::runningProgram();
     std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path(error) : self.parent_path();
+    return program ? program->parent_path() : std::filesystem::current_path(error);
 }
 
 // A delivery or customer name as one folder name: file-safe, never empty, never a path. A name

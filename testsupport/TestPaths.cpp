@@ -25,5 +25,6 @@ std::filesystem::path brokenCustomerDir()
 std::filesystem::path resourceDir() { return sourceDir() / "resources"; }
 std::filesystem::path onlineFixturesDir() { return sourceDir() / "online" / "tests" / "fixtures"; }
 std::filesystem::path printProgram() { return binaryDir() / "apps" / "taviro-print" / "taviro-print"; }
+std::filesystem::path cmakeProgram() { return TAVIRO_CMAKE_COMMAND; }
 
 } // namespace testsupport

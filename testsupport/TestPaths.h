@@ -27,5 +27,7 @@ std::filesystem::path resourceDir();
 std::filesystem::path onlineFixturesDir();
 // The headless front end the end-to-end tests start.
 std::filesystem::path printProgram();
+// The cmake that configured the build, which installs it.
+std::filesystem::path cmakeProgram();
 
 } // namespace testsupport

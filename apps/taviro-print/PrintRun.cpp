@@ -5,8 +5,8 @@
 #include "apps/taviro-print/PortalDownload.h"
 #include "apps/taviro-print/SheetSetup.h"
 #include "batch/BatchRun.h"
+#include "batch/NameCode.h"
 #include "batch/OutputFolder.h"
-#include "batch/PlaceNameCode.h"
 #include "batch/PrintDelivery.h"
 #include "batch/ProductSelection.h"
 #include "batch/WorkerPictures.h"
@@ -18,6 +18,7 @@
 #include "core/StringHelpers.h"
 #include "core/TLocaleRes.h"
 #include "core/TTaviroIniFile.h"
+#include "platform/file/ProgramLayout.h"
 #include "platform/picture/PictureLibrary.h"
 #include "productdata/Suchlink.h"
 #include "productdata/TPlaetzeModule.h"
@@ -37,8 +38,7 @@ namespace {
 
 std::filesystem::path resourceFolder(const PrintOptions& options)
 {
-    return options.resourceDir.empty() ? std::filesystem::path(TAVIRO_RESOURCE_DIR)
-                                       : options.resourceDir;
+    return options.resourceDir.empty() ? platform::programResources() : options.resourceDir;
 }
 
 // The pictures documents draw (pictograms, transport labels, stamps); a library that cannot be
@@ -282,6 +282,21 @@ void reportSkipped(const batch::RunResult& result, const batch::DocumentKind& ki
         << " (reasons above): " << core::StringArrayVerbinden(skipped, ", ", true) << '\n';
 }
 
+// Where the system granted fewer worker threads than --jobs asked for, the run made its
+// documents one after the other: one line says so.
+void reportWorkers(const batch::RunResult& result, std::ostream& log)
+{
+    if (!result.workers)
+        return;
+    const batch::RunResult::WorkerShortfall& workers = *result.workers;
+    log << "taviro-print: "
+        << (workers.granted == 0 ? std::string("no")
+                                 : "only " + std::to_string(workers.granted) + " of " +
+                                       std::to_string(workers.asked))
+        << " worker threads could be started (" << workers.reason
+        << "): the documents were made one after the other\n";
+}
+
 // The summary of a run over a whole delivery: the products it was asked for (those the delivery
 // holds in the main locale), and how many of them it wrote, skipped and failed.
 void reportSummary(const batch::RunResult& result, std::size_t asked,
@@ -304,9 +319,26 @@ int exitCode(const batch::RunResult& result)
     return written || result.skipped() == 0 ? kExitOk : kExitFailure;
 }
 
+// One line for a place or product whose documents carry its code in their file names because
+// other entries of its table give the same file name: files written before those entries were
+// added keep the name without the code and are not updated.
+// `documents` names what carries the code, `where` where in the name it stands.
+void reportNameCode(std::string_view kind, const std::string& entry, const batch::NameCode& coded,
+                    std::string_view documents, std::string_view where, std::ostream& log)
+{
+    core::StringArray meeting;
+    for (const std::string& other : coded.meeting)
+        meeting.push_back("\"" + field(other) + "\"");
+    log << "taviro-print: " << kind << " \"" << field(entry) << "\" gives the same file name as "
+        << kind << (meeting.size() == 1 ? " " : "s ")
+        << core::StringArrayVerbinden(meeting, ", ", true) << ": " << documents
+        << " carry the code " << coded.code << " " << where
+        << ", and files written before under its name without the code are left "
+        << "beside them, not updated\n";
+}
+
 // Where other places of the user's table give the file name of the place of the run, its
-// operating instructions carry its code: one line says so, as files written before that place was
-// added keep the name without the code and are not updated. False when the places cannot be read.
+// operating instructions carry its code: one line says so. False when the places cannot be read.
 bool reportPlaceNameCode(productdata::TPlaetzeModule& places, const std::string& place,
                          const std::vector<batch::TProduktDruckInfo>& products,
                          batch::PrintDelivery& delivery, core::IniSettings& settings,
@@ -317,18 +349,41 @@ bool reportPlaceNameCode(productdata::TPlaetzeModule& places, const std::string&
         log << "taviro-print: --scope: " << coded.error() << '\n';
         return false;
     }
-    if (!*coded)
-        return true;
-    core::StringArray meeting;
-    for (const std::string& other : (*coded)->meeting)
-        meeting.push_back("\"" + field(other) + "\"");
-    log << "taviro-print: place \"" << field(place) << "\" gives the same file name as place"
-        << (meeting.size() == 1 ? " " : "s ") << core::StringArrayVerbinden(meeting, ", ", true)
-        << ": its operating instructions carry the code " << (*coded)->code
-        << " after the place, and files written before under its name without the code are left "
-           "beside them, not updated\n";
+    if (*coded)
+        reportNameCode("place", place, **coded, "its operating instructions", "after the place",
+                       log);
     return true;
 }
+
+// The products of a run whose written files carry the code of their id because other ids of the
+// delivery give the same file name: one line for each, once.
+class ProductNameCodes {
+public:
+    ProductNameCodes(batch::PrintDelivery& delivery, core::IniSettings& settings)
+        : m_delivery(delivery),
+          m_settings(settings)
+    {
+    }
+    void report(const batch::ProductResult& result, std::ostream& log)
+    {
+        const std::string& kennung = result.produkt.Kennung;
+        if (result.files.empty() || m_noted.contains(kennung))
+            return;
+        const auto coded = batch::productNameCode(m_delivery.module(), kennung, &m_settings);
+        if (!coded || std::none_of(result.files.begin(), result.files.end(), [&](const auto& file) {
+                return file.filename().string().find(coded->code) != std::string::npos;
+            }))
+            return;
+        m_noted.insert(kennung);
+        reportNameCode("product", kennung, *coded, "its documents", "at the end of their names",
+                       log);
+    }
+
+private:
+    batch::PrintDelivery& m_delivery;
+    core::IniSettings& m_settings;
+    std::set<std::string> m_noted;
+};
 
 int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& options,
                           core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
@@ -413,7 +468,9 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     batch::BatchRun lauf(*opened->delivery, &settings, *output, std::move(runOptions));
     batch::RunObserver beobachter;
     int failed = 0;
+    ProductNameCodes nameCodes(*opened->delivery, settings);
     beobachter.productDone = [&](const batch::ProductResult& result) {
+        nameCodes.report(result, log);
         if (result.stand == batch::ProductResult::State::Failed ||
             result.stand == batch::ProductResult::State::Skipped) {
             ++failed;
@@ -436,6 +493,7 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
                     << " failed or skipped\n";
         };
     const batch::RunResult result = lauf.Run(products, beobachter);
+    reportWorkers(result, log);
     if (const core::StringArray& skipped = selection->notHeld; !skipped.empty())
         log << "taviro-print: " << skipped.size() << " product"
             << (skipped.size() == 1 ? " is" : "s are") << " not held in " << locales.front()

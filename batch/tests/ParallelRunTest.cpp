@@ -8,8 +8,12 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 namespace batch::test {
 namespace {
@@ -80,6 +84,82 @@ TEST_F(ParallelRun, FourJobsWriteTheFilesOfOneJobUnderTheSameNames)
     for (const std::string& name : namen) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(content(temp / "vier" / name) == content(temp / "eins" / name));
+    }
+}
+
+// A further worker's output that counts the documents it writes.
+class CountedOutput : public PdfFolderOutput {
+public:
+    CountedOutput(std::atomic<int>& written, const std::filesystem::path& folder,
+                  core::IniSettings* settings, platform::PictureLibrary* pictures,
+                  layout::PdfJobOptions optionen)
+        : PdfFolderOutput(folder, settings, pictures, std::move(optionen)),
+          m_written(written)
+    {
+    }
+    core::Result<OutputResult> Ausgeben(layout::TOutputInstructions& dokument,
+                                        const std::string& name, int exemplare) override
+    {
+        ++m_written;
+        return PdfFolderOutput::Ausgeben(dokument, name, exemplare);
+    }
+
+private:
+    std::atomic<int>& m_written;
+};
+
+// The system grants no further thread (a low limit of processes): a run of four jobs ends the
+// workers it started before they take up a product, leaving their threads to the libraries that
+// draw, writes every document on the calling thread as a run of one job does, and says how many
+// workers it was granted. It threw std::system_error, which ended the program.
+TEST_F(ParallelRun, AWorkerThatCannotBeStartedLeavesTheRunToTheCallingThread)
+{
+    PrintDelivery& delivery = open(kNovember);
+    auto alle = ReadProducts(delivery.module());
+    ASSERT_TRUE(alle) << alle.error();
+    const std::vector<TProduktDruckInfo> selection(
+        alle->begin(), alle->begin() + std::min<std::size_t>(alle->size(), 6));
+    std::atomic<int> byWorkers = 0; // documents the further workers wrote
+    const auto laufen = [&](const std::filesystem::path& folder, int jobs, int grantedThreads) {
+        byWorkers = 0;
+        std::filesystem::create_directories(folder);
+        PdfFolderOutput output(folder, &settings, pictures.first(), festeOptionen());
+        BatchRun::Optionen optionen{findDocumentKind("SD")};
+        optionen.jobs = jobs;
+        optionen.furtherOutput = [&] {
+            return std::make_unique<CountedOutput>(byWorkers, folder, &settings, pictures.another(),
+                                                   festeOptionen());
+        };
+        int granted = 0;
+        optionen.startWorker = [&](std::function<void(std::stop_token)> work) {
+            if (granted == grantedThreads)
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            ++granted;
+            return std::jthread(std::move(work));
+        };
+        BatchRun run(delivery, &settings, output, optionen);
+        return run.Run(selection);
+    };
+    const RunResult eins = laufen(temp / "eins", 1, 0);
+    ASSERT_EQ(eins.printed(), static_cast<int>(selection.size()));
+    EXPECT_FALSE(eins.workers);
+    for (const int granted : {0, 1, 3, 4}) {
+        SCOPED_TRACE(granted);
+        const std::filesystem::path folder = temp / ("granted-" + std::to_string(granted));
+        const RunResult result = laufen(folder, 4, granted);
+        EXPECT_EQ(report(result), report(eins));
+        EXPECT_EQ(fileNames(folder), fileNames(temp / "eins"));
+        if (granted == 4) {
+            EXPECT_FALSE(result.workers);
+            continue;
+        }
+        EXPECT_EQ(byWorkers, 0);
+        ASSERT_TRUE(result.workers);
+        EXPECT_EQ(result.workers->asked, 4);
+        EXPECT_EQ(result.workers->granted, granted);
+        EXPECT_EQ(result.workers->reason,
+                  std::make_error_code(std::errc::resource_unavailable_try_again).message());
     }
 }
 

@@ -9,11 +9,31 @@
 
 namespace {
 
-// The code stays what it is: the names of files written earlier carry it.
+// The code stays what it is: the names of files written earlier carry it. It is the first 64
+// bits of the SHA-256 digest, as at the end of a cut name.
 TEST(FileNameCode, IsTheSameOnEveryRun)
 {
-    EXPECT_EQ(core::fileNameCode("仓库"), "f0b491d3");
-    EXPECT_EQ(core::fileNameCode("NC/1001"), "0546812d");
+    EXPECT_EQ(core::fileNameCode("仓库"), "89b2ecbe1f09ad70");
+    EXPECT_EQ(core::fileNameCode("NC/1001"), "21e9b3999b4c4fca");
+}
+
+// Two case variants of one place each carry their code, and the codes keep their file names
+// apart on a drive that ignores case: this pair had one code of 32 bits, which a fraction of a
+// second of trying finds, and the two names differed only in case.
+TEST(FileNameParts, CaseVariantsThatMetUnderAShortCodeStayApart)
+{
+    const std::string first = "LaGerhaLLE NorD regal";
+    const std::string second = "laGeRhalle NoRd reGal";
+    const core::FileNameParts parts({first, second});
+    for (const core::EntryAt at : {core::EntryAt::Inside, core::EntryAt::End}) {
+        const std::string firstName =
+            core::DateinameNachModus("1", "A " + parts.part("1", first, at));
+        const std::string secondName =
+            core::DateinameNachModus("1", "A " + parts.part("1", second, at));
+        EXPECT_EQ(firstName, "A_LaGerhaLLE_NorD_regal_35be56c4800e9f88");
+        EXPECT_EQ(secondName, "A_laGeRhalle_NoRd_reGal_b05fd1b128a9c93b");
+        EXPECT_NE(core::fileNameKey(firstName), core::fileNameKey(secondName));
+    }
 }
 
 // Within one table, the entries a mode leaves empty or makes meet carry their code; all others
@@ -28,13 +48,13 @@ TEST(FileNameParts, CodesTheEntriesAModeEmptiesOrMakesMeet)
     };
     const Case kCases[] = {
         // Places in scripts without a Latin reading: each is left nothing.
-        {{"仓库", "车间", "Lager Halle 3"}, "1", "仓库", "仓库 f0b491d3"},
-        {{"仓库", "车间", "Lager Halle 3"}, "1", "车间", "车间 d881d088"},
+        {{"仓库", "车间", "Lager Halle 3"}, "1", "仓库", "仓库 89b2ecbe1f09ad70"},
+        {{"仓库", "车间", "Lager Halle 3"}, "1", "车间", "车间 98d39d5eed3f9880"},
         {{"仓库", "车间", "Lager Halle 3"}, "1", "Lager Halle 3", "Lager Halle 3"},
-        {{"仓库"}, "0", "仓库", "仓库 f0b491d3"},
+        {{"仓库"}, "0", "仓库", "仓库 89b2ecbe1f09ad70"},
         // Ids that differ only in characters a mode makes the separator.
-        {{"NC/1001", "NC:1001", "NC-1002"}, "1", "NC/1001", "NC/1001 0546812d"},
-        {{"NC/1001", "NC:1001", "NC-1002"}, "0", "NC:1001", "NC:1001 b919c1a2"},
+        {{"NC/1001", "NC:1001", "NC-1002"}, "1", "NC/1001", "NC/1001 21e9b3999b4c4fca"},
+        {{"NC/1001", "NC:1001", "NC-1002"}, "0", "NC:1001", "NC:1001 b3cb098e84122553"},
         {{"NC/1001", "NC:1001", "NC-1002"}, "1", "NC-1002", "NC-1002"},
         {{"NC/1001", "NC-1002"}, "1", "NC/1001", "NC/1001"},
         // Whether two entries meet depends on the mode: "0" keeps the umlaut.
@@ -50,7 +70,7 @@ TEST(FileNameParts, CodesTheEntriesAModeEmptiesOrMakesMeet)
         {{"Süd", "SÜD"}, "0", "SÜD", "SÜD " + core::fileNameCode("SÜD")},
         {{"Lager Süd", "Lager Süd "}, "1", "Lager Süd", "Lager Süd " + core::fileNameCode("Lager Süd")},
         // An entry the table lacks is told apart from the table's.
-        {{"NC/1001"}, "1", "NC:1001", "NC:1001 b919c1a2"},
+        {{"NC/1001"}, "1", "NC:1001", "NC:1001 b3cb098e84122553"},
         {{"NC/1001"}, "1", "甲", "甲 " + core::fileNameCode("甲")},
         {{"NC/1001"}, "1", "NC-1002", "NC-1002"},
     };

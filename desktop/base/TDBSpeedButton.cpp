@@ -1,6 +1,7 @@
 #include "desktop/base/TDBSpeedButton.h"
 
 #include "desktop/base/RecordModel.h"
+#include "desktop/common/ProgramPictures.h"
 #include "desktop/common/QtText.h"
 #include "documents/instructions/Sicherheitszeichen.h"
 #include "platform/dataset/TableView.h"
@@ -27,7 +28,7 @@ const std::map<int, QString>& bilddateien()
 {
     static const std::map<int, QString> files = [] {
         std::map<int, QString> result;
-        const QString folder = QStringLiteral(TAVIRO_RESOURCE_DIR "/pictures/");
+        const QString folder = qs((programPicturesFolder() / "").string());
         QFile index(folder + QStringLiteral("index.tsv"));
         if (!index.open(QIODevice::ReadOnly | QIODevice::Text))
             return result;

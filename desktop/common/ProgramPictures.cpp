@@ -1,13 +1,14 @@
 #include "desktop/common/ProgramPictures.h"
 
 #include "core/Logging.h"
+#include "platform/file/ProgramLayout.h"
 #include "platform/picture/PictureLibrary.h"
 
 namespace desktop {
 
 std::filesystem::path programPicturesFolder()
 {
-    return std::filesystem::path(TAVIRO_RESOURCE_DIR) / "pictures";
+    return platform::programResources() / "pictures";
 }
 
 core::Result<std::unique_ptr<platform::PictureLibrary>>

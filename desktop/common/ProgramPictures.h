@@ -11,7 +11,8 @@ class PictureLibrary;
 
 namespace desktop {
 
-// The folder of the program's own pictures (pictograms, transport labels, stamps) as installed.
+// The folder of the program's own pictures (pictograms, transport labels, stamps) as installed
+// (platform::programResources).
 std::filesystem::path programPicturesFolder();
 
 // The program's own pictures in `folder`, or why they cannot be read. The main window reads them

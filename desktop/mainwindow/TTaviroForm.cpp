@@ -28,6 +28,7 @@
 #include "desktop/start/HelpKey.h"
 #include "layout/DocumentSettings.h"
 #include "platform/file/AtomicFile.h"
+#include "platform/file/ProgramLayout.h"
 #include "platform/picture/PictureLibrary.h"
 
 #include <QAction>
@@ -219,7 +220,7 @@ TTaviroForm::TTaviroForm(DesktopOptions options)
     if (!m_options.shell)
         m_options.shell = std::make_shared<QtShellOpener>();
     if (m_options.helpRoot.empty())
-        m_options.helpRoot = std::filesystem::path(TAVIRO_RESOURCE_DIR) / "help";
+        m_options.helpRoot = platform::programResources() / "help";
     step(6);
     settings().SetOnFirstFileWrite(
         [this](const std::string& file) { return ErstesSchreibenBestaetigen(file); });

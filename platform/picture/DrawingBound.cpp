@@ -1,5 +1,6 @@
 #include "platform/picture/internal/DrawingBound.h"
 
+#include "platform/file/ProgramLayout.h"
 #include "platform/picture/DrawingHelperPath.h"
 #include "platform/text/Digest.h"
 
@@ -71,21 +72,18 @@ std::string systemError(std::string_view what)
 Result<std::filesystem::path> helperPath()
 {
     namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error)
-        return Error{"the drawing helper is not found: the program's own path is unknown: " +
-                     error.message()};
-    const fs::path beside = program.parent_path() / kDrawingHelperName;
+    const auto program = runningProgram();
+    if (!program)
+        return Error{"the drawing helper is not found: " + program.error()};
+    const fs::path beside = program->parent_path() / kDrawingHelperName;
     const fs::path installed =
-        (program.parent_path() / kInstalledDrawingHelperDir / kDrawingHelperName)
+        (program->parent_path() / kInstalledDrawingHelperDir / kDrawingHelperName)
             .lexically_normal();
     for (const fs::path& candidate : {beside, installed}) {
         if (::access(candidate.c_str(), X_OK) == 0)
             return candidate;
     }
-    const fs::path inBuild = program.lexically_relative(kBuildTree);
-    if (!inBuild.empty() && *inBuild.begin() != "..")
+    if (inBuildTree(*program))
         return fs::path(kBuiltDrawingHelper);
     return Error{"the drawing helper " + installed.string() +
                  " is missing: install it there with the program (cmake --install does) or "

@@ -35,6 +35,16 @@ using taviroprint::test::runProgram;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+// How often `part` stands in `text`.
+int countOf(std::string_view text, std::string_view part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 // Each test damages its own copy of the newer sample delivery.
 class BadInput : public taviroprint::test::DeliveryCopyTest {
 protected:
@@ -232,15 +242,15 @@ TEST_F(BadInput, PlacesAndIdsThatMeetInFileNamesGetFilesOfTheirOwn)
     };
     const Case kCases[] = {
         {"--document BA --product NC-1001 --scope 仓库",
-         "Betriebsanweisung_NC-1001_(de-DE)_-_f0b491d3.txt", "Aceton nur unter dem Abzug"},
+         "Betriebsanweisung_NC-1001_(de-DE)_-_89b2ecbe1f09ad70.txt", "Aceton nur unter dem Abzug"},
         {"--document BA --product NC-1001 --scope 车间",
-         "Betriebsanweisung_NC-1001_(de-DE)_-_d881d088.txt", "车间"},
+         "Betriebsanweisung_NC-1001_(de-DE)_-_98d39d5eed3f9880.txt", "车间"},
         {"--document BA --product NC-1001 --scope 'Lager Halle 3'",
          "Betriebsanweisung_NC-1001_(de-DE)_-_Lager_Halle_3.txt", "Lager Halle 3"},
-        {"--document SD --product NC/1001", "Sicherheitsdatenblatt_NC_1001_(de-DE)_0546812d.txt",
-         "NC/1001"},
-        {"--document SD --product NC:1001", "Sicherheitsdatenblatt_NC_1001_(de-DE)_b919c1a2.txt",
-         "NC:1001"},
+        {"--document SD --product NC/1001",
+         "Sicherheitsdatenblatt_NC_1001_(de-DE)_21e9b3999b4c4fca.txt", "NC/1001"},
+        {"--document SD --product NC:1001",
+         "Sicherheitsdatenblatt_NC_1001_(de-DE)_b3cb098e84122553.txt", "NC:1001"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.arguments);
@@ -258,7 +268,7 @@ TEST_F(BadInput, PlacesAndIdsThatMeetInFileNamesGetFilesOfTheirOwn)
 
 // File names that are the same without regard to case are one file on a case-insensitive drive:
 // places "Lager" and "lager", ids "nc-1001" and "NC-1001" each carry their code, alone and in a
-// run over the delivery alike (which adds no ".1" then). Places whose names differ in a blank at
+// run over the delivery alike (which adds no ".1" then), and a line names each. Places whose names differ in a blank at
 // the end keep the names they always had, unless the id's code follows. A place too long for a
 // file name is cut and ends in a code; the document is written.
 TEST_F(BadInput, NamesTheSameWithoutCaseGetCodesAndLongNamesAreCut)
@@ -286,42 +296,47 @@ TEST_F(BadInput, NamesTheSameWithoutCaseGetCodesAndLongNamesAreCut)
     for (const char* table :
          {"Stamm.cds", "Namen.cds", "Kennzeichnungen.cds", "Expo.cds", "Contrib.cds"})
         setText(table, {{"Kennung", "NC-1002"}}, "Kennung", "nc-1001");
-    // A place that carries its code because another gives its file name had files under its
-    // plain name before that place was added: the run says so.
+    // A place or product that carries its code because another gives its file name had files
+    // under its plain name before that one was added: the run says so, in one line.
     struct Case {
         std::string arguments;
         std::string file;
-        std::string note; // the places and the code the run names; empty: no such line
+        std::string note; // the entries and the code the run names; empty: no such line
     };
     const Case kCases[] = {
         {"--document BA --product NC-1003 --scope Lager",
-         "Betriebsanweisung_NC-1003_(de-DE)_-_Lager_d352f798.txt",
+         "Betriebsanweisung_NC-1003_(de-DE)_-_Lager_3781688d9e695dcd.txt",
          "place \"Lager\" gives the same file name as place \"lager\": its operating "
-         "instructions carry the code d352f798 after the place, and files written before under "
-         "its name without the code are left beside them, not updated\n"},
+         "instructions carry the code 3781688d9e695dcd after the place, and files written "
+         "before under its name without the code are left beside them, not updated\n"},
         {"--document BA --product NC-2001 --scope lager",
-         "Betriebsanweisung_NC-2001_(de-DE)_-_lager_81ddbd38.txt",
+         "Betriebsanweisung_NC-2001_(de-DE)_-_lager_0650df55259438e2.txt",
          "place \"lager\" gives the same file name as place \"Lager\": its operating "
-         "instructions carry the code 81ddbd38 after the place"},
+         "instructions carry the code 0650df55259438e2 after the place"},
         {"--document BA --product NC-1006 --scope 'Lager Süd'",
          "Betriebsanweisung_NC-1006_(de-DE)_-_Lager_Sued.txt", ""},
         {"--document BA --product NC-1004 --scope 'Lager Süd '",
          "Betriebsanweisung_NC-1004_(de-DE)_-_Lager_Sued_.txt", ""},
         // The id's code follows the place, which would swallow the blank at its end.
         {"--document BA --product NC-1001 --scope 'Lager Süd '",
-         "Betriebsanweisung_NC-1001_(de-DE)_-_Lager_Sued_683f95fa_c69cb1b3.txt",
+         "Betriebsanweisung_NC-1001_(de-DE)_-_Lager_Sued_bedb864b540a4e0f_d4a04064f386034d.txt",
          "place \"Lager Süd \" gives the same file name as place \"Lager Süd\": its operating "
-         "instructions carry the code 683f95fa after the place"},
+         "instructions carry the code bedb864b540a4e0f after the place"},
         {"--document BA --product NC-1001 --scope 'Lager Süd'",
-         "Betriebsanweisung_NC-1001_(de-DE)_-_Lager_Sued_1d13913e_c69cb1b3.txt",
+         "Betriebsanweisung_NC-1001_(de-DE)_-_Lager_Sued_c608e4214a28fcf9_d4a04064f386034d.txt",
          "place \"Lager Süd\" gives the same file name as place \"Lager Süd \": its operating "
-         "instructions carry the code 1d13913e after the place"},
+         "instructions carry the code c608e4214a28fcf9 after the place"},
         {"--document BA --product NC-1004 --scope '" + umlauts + "'",
          "Betriebsanweisung_NC-1004_(de-DE)_-_" + umlautsCut + "_080e4276095fd53f.txt", ""},
-        {"--document SD --product nc-1001", "Sicherheitsdatenblatt_nc-1001_(de-DE)_cde98f33.txt",
-         ""},
-        {"--document SD --product NC-1001", "Sicherheitsdatenblatt_NC-1001_(de-DE)_c69cb1b3.txt",
-         ""},
+        {"--document SD --product nc-1001",
+         "Sicherheitsdatenblatt_nc-1001_(de-DE)_28257dd3fc393cf0.txt",
+         "product \"nc-1001\" gives the same file name as product \"NC-1001\": its documents "
+         "carry the code 28257dd3fc393cf0 at the end of their names, and files written before "
+         "under its name without the code are left beside them, not updated\n"},
+        {"--document SD --product NC-1001",
+         "Sicherheitsdatenblatt_NC-1001_(de-DE)_d4a04064f386034d.txt",
+         "product \"NC-1001\" gives the same file name as product \"nc-1001\": its documents "
+         "carry the code d4a04064f386034d at the end of their names"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.arguments);
@@ -333,13 +348,19 @@ TEST_F(BadInput, NamesTheSameWithoutCaseGetCodesAndLongNamesAreCut)
         else
             EXPECT_THAT(output, HasSubstr("taviro-print: " + c.note)) << output;
     }
+    // A run over the delivery names each product that carries its code once, and no other.
     std::filesystem::remove_all(m_dir / "out");
     const auto [code, output] = print("--format text --locale de-DE --document SD");
     EXPECT_EQ(code, 0) << output;
-    for (const char* file : {"Sicherheitsdatenblatt_nc-1001_(de-DE)_cde98f33.txt",
-                             "Sicherheitsdatenblatt_NC-1001_(de-DE)_c69cb1b3.txt"})
+    for (const char* file : {"Sicherheitsdatenblatt_nc-1001_(de-DE)_28257dd3fc393cf0.txt",
+                             "Sicherheitsdatenblatt_NC-1001_(de-DE)_d4a04064f386034d.txt"})
         EXPECT_THAT(output, HasSubstr((m_dir / "out" / file).string() + "\n")) << output;
     EXPECT_THAT(output, Not(HasSubstr(".1.txt")));
+    EXPECT_EQ(countOf(output, "gives the same file name"), 2) << output;
+    EXPECT_EQ(countOf(output, "product \"nc-1001\" gives the same file name as product "
+                              "\"NC-1001\": its documents carry the code 28257dd3fc393cf0"),
+              1)
+        << output;
 }
 
 // Two places whose names share all but their last bytes, which the cut of a long file name drops,

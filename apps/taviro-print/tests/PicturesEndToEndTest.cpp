@@ -84,7 +84,9 @@ TEST_F(Pictures, AProgramFindsItsDrawingHelperWhereTheInstallPutsIt)
     std::filesystem::create_hard_link(testsupport::printProgram(), program, linked);
     if (linked)
         std::filesystem::copy_file(testsupport::printProgram(), program);
-    const std::string arguments = "--document sdb --locale de-DE --product NC-1001";
+    // A program copied alone finds no pictures beside it: they are named.
+    const std::string arguments = "--resources " + quoted(testsupport::resourceDir()) +
+                                  " --document sdb --locale de-DE --product NC-1001";
 
     const auto [missingCode, missing] = runOnCopy(arguments, program);
     EXPECT_EQ(missingCode, 1) << missing;

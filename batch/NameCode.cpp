@@ -1,4 +1,4 @@
-#include "batch/PlaceNameCode.h"
+#include "batch/NameCode.h"
 
 #include "core/FileNameParts.h"
 #include "layout/DocumentSettings.h"
@@ -9,7 +9,7 @@
 
 namespace batch {
 
-core::Result<std::optional<PlaceNameCode>>
+core::Result<std::optional<NameCode>>
 placeNameCode(productdata::TPlaetzeModule& places, const std::string& place,
               const std::vector<TProduktDruckInfo>& products,
               const productdata::TStammdatenKundenModule& delivery, core::IniSettings* settings)
@@ -32,9 +32,21 @@ placeNameCode(productdata::TPlaetzeModule& places, const std::string& place,
             meeting.insert(std::move(other));
     }
     if (meeting.empty())
-        return std::optional<PlaceNameCode>();
-    return std::optional(
-        PlaceNameCode{core::fileNameCode(place), {meeting.begin(), meeting.end()}});
+        return std::optional<NameCode>();
+    return std::optional(NameCode{core::fileNameCode(place), {meeting.begin(), meeting.end()}});
+}
+
+std::optional<NameCode> productNameCode(const productdata::TStammdatenKundenModule& delivery,
+                                        const std::string& kennung, core::IniSettings* settings)
+{
+    const core::FileNameParts* ids = delivery.productIdsInFileNames();
+    if (ids == nullptr)
+        return std::nullopt;
+    const std::string mode = core::readText(settings, layout::setting::PDFNameSimplify);
+    core::StringArray meeting = ids->meeting(mode, kennung);
+    if (meeting.empty())
+        return std::nullopt;
+    return NameCode{core::fileNameCode(kennung), std::move(meeting)};
 }
 
 } // namespace batch
