@@ -1,6 +1,7 @@
 #include "core/ProgramStart.h"
 
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #include <spawn.h>
@@ -54,7 +55,12 @@ Status ProgrammStarten(const std::filesystem::path& program,
         return Error{"cannot start " + programText + " in " + workingFolder.string() + ": " +
                      std::strerror(failed)};
     // The caller does not wait; a waiter collects the exit status so no zombie stays behind.
-    std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+    // Where no thread can be had, the started program runs all the same and its exit status
+    // stays uncollected until this program ends.
+    try {
+        std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+    } catch (const std::system_error&) {
+    }
     return Status::success();
 }
 

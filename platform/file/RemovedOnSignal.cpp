@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -150,8 +151,16 @@ void removeFilesOnTermination()
     if (::pipe2(ends, O_CLOEXEC) != 0)
         return;
     ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    // Without a thread to remove them, half-written files are left on a signal as they would be
+    // without this call; the run itself goes on rather than ending on the refused thread.
+    try {
+        std::thread(removingThread, ends[0]).detach();
+    } catch (const std::system_error&) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return;
+    }
     wakeDescriptor = ends[1];
-    std::thread(removingThread, ends[0]).detach();
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
