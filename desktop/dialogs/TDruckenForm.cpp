@@ -21,7 +21,7 @@
 #include "desktop/common/UserMessage.h"
 #include "desktop/dialogs/ui_TDruckenForm.h"
 #include "desktop/environment/QtFolderChooser.h"
-#include "desktop/preview/LabelNoteText.h"
+#include "desktop/common/LabelNoteText.h"
 #include "platform/picture/PictureLibrary.h"
 #include "platform/print/PrinterList.h"
 
@@ -515,7 +515,8 @@ void TDruckenForm::StartButtonClick()
                                 for (const documents::LabelNote& note : notes) {
                                     core::logEntry(core::TMessageId::msgWarning,
                                                    batch::describe(note));
-                                    m_notes.push_back(labelNoteText(note));
+                                    m_notes.push_back(note.kennung + " (" + note.locale +
+                                                      "): " + labelNoteText(note));
                                 }
                             });
     batch::BatchRun run(*m_delivery, ini,
@@ -582,10 +583,6 @@ void TDruckenForm::StartButtonClick()
             qs(core::screenMessage(kPhraseVorzeitig, {std::to_string(offen)})));
     }
 
-    for (const std::string& note : m_notes)
-        m_ui->FortschrittLabel->setText(m_ui->FortschrittLabel->text() + QStringLiteral("\n") +
-                                        qs(note));
-
     if (pdf && !result.abgebrochen) {
         const auto oeffnen = m_services.openFolder ? m_services.openFolder
                                                      : std::function(batch::OpenFolder);
@@ -598,6 +595,9 @@ void TDruckenForm::StartButtonClick()
                                             QStringLiteral(" \u2013 ") + qs(hinweis));
         }
     }
+    for (const std::string& note : m_notes)
+        m_ui->FortschrittLabel->setText(m_ui->FortschrittLabel->text() + QStringLiteral("\n") +
+                                        qs(note));
     // Why the output took nothing comes first, then the products that failed on their own.
     std::string text =
         result.unavailable ? outputUnavailableText(*result.unavailable) + "\r\n" : "";

@@ -8,7 +8,7 @@
 #include "batch/LabelNotes.h"
 #include "core/SettingsSections.h"
 #include "desktop/common/DesktopLogging.h"
-#include "desktop/preview/LabelNoteText.h"
+#include "desktop/common/LabelNoteText.h"
 #include "desktop/tests/ChildWidget.h"
 #include "desktop/tests/PreviewEnvironment.h"
 #include "documents/labels/TOutputInstructionsEtikett.h"
@@ -92,13 +92,13 @@ TEST(LabelPreviewNotes, EveryNoteOfTheLabelsLayoutStandsInTheBandAndTheLogOncePe
         {"NC-3001", "en-US", "de-DE", "", "1",
          {Kind::SheetFormatGaveWay, Kind::SizeNotGiven, Kind::TextBelowClass},
          {"passt nicht auf das Blattformat 1 (",
-          "Kein Blattformat nimmt es in dieser Größe auf; die größte Schrift ergibt 0 (A4"}},
+          "in dieser Größe aufnimmt: keines; die größte Schrift ergibt 0 (A4"}},
         {"NC-1001", "es-MX", "en-GB", "20 l", "",
          {Kind::TextBelowClass},
          {"below the 1.8 mm the program aims at for this package size (after the package "
           "classes of the EU's CLP)",
-          "No sheet format holds it at that size; 0 (A4 = Avery 3478, EC9186, Herma 4631, 1 "
-          "(210x297 mm)) gives the largest text, 1.7 mm."}},
+          "holds it at that size: none; 0 (A4 = Avery 3478, EC9186, Herma 4631, 1 "
+          "(210x297 mm)) gives the largest text, 1.7 mm"}},
         {"NC-1002", "de-DE", "de-DE", "5 l", "", {}, {}},
     };
     for (const Case& c : kCases) {

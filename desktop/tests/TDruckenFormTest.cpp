@@ -390,9 +390,10 @@ TEST_F(TDruckenFormTest, LabelsStandOnTheirSheetAsInThePreviewAndTheirNotesAreSa
                                      "bis 50 l angelegt";
     const Fall kFaelle[] = {
         {"de-DE: NC-3001", "Etikett_NC-3001_(de-DE).pdf", "Materialnummer NC-3001",
-         {keineGroesse}},
+         {"NC-3001 (de-DE): " + keineGroesse}},
         {"en-US: NC-1006", "Etikett_NC-1006_(en-US).pdf", "Material number NC-1006",
-         {keineGroesse, "Die Schrift des Etiketts hat eine x-Höhe von 1,3 mm"}},
+         {"NC-1006 (en-US): " + keineGroesse,
+          "NC-1006 (en-US): Die Schrift des Etiketts hat eine x-Höhe von 1,3 mm"}},
     };
     for (const Fall& fall : kFaelle) {
         SCOPED_TRACE(fall.entry);
