@@ -23,28 +23,29 @@ std::string noteText(const documents::LabelNote& note)
     using enum documents::LabelNote::Kind;
     switch (note.kind) {
     case SizeNotGiven: {
-        // Under the CLP family the class's x-height binds; elsewhere it is tried where it fits.
-        const std::string wie =
-            !note.regime.empty()
-                ? std::string(note.pictogramsOfClass ? ", pictograms of that class" : "")
-                : std::string(" where that fits");
+        // A regime's minimum x-height binds; the size the program aims at is tried where it fits.
+        const std::string wie = std::string(note.xHeightOfRegime ? "" : " where that fits") +
+                                (note.pictogramsOfClass ? ", pictograms of that class" : "");
         return "no package size is given: the label is laid out for " + std::string(note.klasse) +
                ", as far as its size allows (text x-height " + millimetres(note.classXHeightMm) +
                " mm" + wie + "); give the package size (" +
                std::string(documents::kGivePackageSize) + ")";
     }
-    case TextBelowClass:
+    case TextBelowClass: {
+        const std::string klasse = millimetres(note.classXHeightMm) + " mm";
+        std::string wohin = note.format ? "label sheet format " + formatNames({*note.format}) +
+                                              " is the nearest that holds it at " + klasse
+                                        : "no label sheet format holds it at " + klasse;
+        if (note.largestTextFormat)
+            wohin += "; label sheet format " + formatNames({*note.largestTextFormat}) +
+                     " gives it the largest text, " + millimetres(note.largestXHeightMm) + " mm";
         return "the label's text has an x-height of " + millimetres(note.printedXHeightMm) +
-               " mm, below the " + millimetres(note.classXHeightMm) + " mm of its class (" +
-               std::string(note.klasse) +
+               " mm, below the " + klasse + " the program aims at for " +
+               std::string(note.klasse) + " (after " + std::string(documents::kClpClassesSource) +
                "), at which the label does not fit its sheet; its text may go down to " +
                millimetres(note.floorMm) + " mm, " + documents::legibilityFloorClause(note.locale) +
-               "; " +
-               (note.format ? "label sheet format " + formatNames({*note.format}) +
-                                  " is the nearest that holds it at " +
-                                  millimetres(note.classXHeightMm) + " mm"
-                            : "no label sheet format holds it at " +
-                                  millimetres(note.classXHeightMm) + " mm");
+               "; " + wohin;
+    }
     case SheetFormatGaveWay:
         return "label sheet format " + formatNames({note.askedFormat}) +
                " of the settings cannot hold the label; it is written on " +

@@ -59,9 +59,18 @@ bool textBelowClass(const documents::LabelNote& note)
     return note.kind == documents::LabelNote::Kind::TextBelowClass;
 }
 
+// The x-height of the text of the label as last laid out, where it went below its class.
+std::optional<double> xHeightBelowClass(const layout::TOutputInstructions& document)
+{
+    const std::vector<documents::LabelNote> notes = labelNotes(document);
+    const auto below = std::ranges::find_if(notes, textBelowClass);
+    return below != notes.end() ? std::optional(below->printedXHeightMm) : std::nullopt;
+}
+
 // The notes of the label laid out on fit.format, which it stands on again afterwards; a text
 // gone below its class names the nearest of the formats with fewer, larger labels that holds
-// it at the class's size.
+// it at the class's size, or, where none does, the format of those and its own that gives the
+// largest text, and that text's x-height.
 core::Status noteFit(layout::TOutputInstructions& document, layout::TOutput& engine,
                      LabelSheetFit& fit, bool kept)
 {
@@ -79,14 +88,25 @@ core::Status noteFit(layout::TOutputInstructions& document, layout::TOutput& eng
     std::vector<documents::LabelNote> own = labelNotes(document);
     const auto below = std::ranges::find_if(own, textBelowClass);
     if (below != own.end()) {
+        below->largestTextFormat = *fit.format;
+        below->largestXHeightMm = below->printedXHeightMm;
         const std::vector<int> larger = formatsFrom(*fit.format);
         for (auto candidate = larger.begin() + 1; candidate != larger.end(); ++candidate) {
             auto reason = tryFormat(document, engine, *candidate);
             if (!reason)
                 return core::Error{reason.error()};
-            if (reason->empty() && std::ranges::none_of(labelNotes(document), textBelowClass)) {
+            if (!reason->empty())
+                continue;
+            const std::optional<double> xHeight = xHeightBelowClass(document);
+            if (!xHeight) {
                 below->format = *candidate;
+                below->largestTextFormat.reset();
+                below->largestXHeightMm = 0.0;
                 break;
+            }
+            if (*xHeight > below->largestXHeightMm + 1e-9) {
+                below->largestTextFormat = *candidate;
+                below->largestXHeightMm = *xHeight;
             }
         }
         if (auto again = tryFormat(document, engine, *fit.format); !again || !again->empty())
@@ -138,7 +158,10 @@ core::Result<LabelSheetFit> fitLabelSheet(layout::TOutputInstructions& document,
             return fit;
         }
         fit.reason = std::move(*reason);
+        // The way out a refusal offers is a format with fewer, larger labels.
         for (int i = 0; i < formatCount(); ++i) {
+            if (labelsPerSheet(i) >= labelsPerSheet(format))
+                continue;
             auto other = tryFormat(document, engine, i);
             if (!other)
                 return core::Error{other.error()};

@@ -31,11 +31,13 @@ struct LabelSheetFit {
     // Why the format asked for does not hold the label (in English, from the layout or the
     // volume class), empty when it does.
     std::string reason;
-    // A refused explicit choice: the formats that hold the label, in table order.
+    // A refused explicit choice: the formats with fewer, larger labels that hold the label, in
+    // table order.
     std::vector<int> holding;
     // What the run and the preview say about the label laid out on `format`, once per layout:
     // the kept format it gave way from, and labelNotes, a text gone below its class naming the
-    // nearest format that holds it at the class's x-height.
+    // nearest format that holds it at the class's x-height, or, where none does, the format
+    // that gives the largest text.
     std::vector<documents::LabelNote> notes;
     bool gaveWay() const { return format && *format != asked; }
 };
@@ -46,9 +48,10 @@ struct LabelSheetFit {
 // default (`kept`) that cannot hold the label (its volume class allows fewer labels per sheet,
 // or its content does not fit a cell at the least x-height) gives way to the nearest of
 // formatsFrom that can; when none can, the error is the reason of the whole sheet (format 0).
-// A format asked for explicitly is not replaced: the answer then names the formats that hold
-// the label. A label whose text went below its class's x-height on its format is laid out on
-// the formats with fewer, larger labels until one holds it at that size, and on its own again.
+// A format asked for explicitly is not replaced: the answer then names the formats with fewer,
+// larger labels that hold the label. A label whose text went below its class's x-height on its
+// format is laid out on the formats with fewer, larger labels until one holds it at that size
+// (where none does, the one with the largest text is noted), and on its own again.
 // Any other failure of the layout (a label refused for a missing package size) is the error as
 // the layout gives it.
 core::Result<LabelSheetFit> fitLabelSheet(layout::TOutputInstructions& document,

@@ -2,6 +2,8 @@
 
 #include "batch/BatchRun.h"
 #include "batch/DocumentCatalogue.h"
+#include "batch/LabelNotes.h"
+#include "batch/LabelSheetOutput.h"
 #include "batch/OpenFolder.h"
 #include "batch/OutputFolder.h"
 #include "batch/PrintDelivery.h"
@@ -19,6 +21,7 @@
 #include "desktop/common/UserMessage.h"
 #include "desktop/dialogs/ui_TDruckenForm.h"
 #include "desktop/environment/QtFolderChooser.h"
+#include "desktop/common/LabelNoteText.h"
 #include "platform/picture/PictureLibrary.h"
 #include "platform/print/PrinterList.h"
 
@@ -459,6 +462,7 @@ void TDruckenForm::StartButtonClick()
     if (IsRunning() || !m_delivery)
         return;
     m_messages.clear();
+    m_notes.clear();
     core::IniSettings* ini = settings();
     std::unique_ptr<batch::IBatchOutput> output;
     std::filesystem::path folder;
@@ -500,7 +504,24 @@ void TDruckenForm::StartButtonClick()
     }
     const batch::DocumentKind* art = batch::batchPrintingKinds()[static_cast<std::size_t>(
         std::max(m_ui->ArtBox->currentIndex(), 0))];
-    batch::BatchRun run(*m_delivery, ini, *output, {art, m_ui->ExemplareEdit->value()});
+    // Labels stand on their sheet as the preview and taviro-print lay them out from the same
+    // settings; what their layout notes goes to the log and the status line.
+    std::optional<batch::LabelSheetOutput> labelSheets;
+    batch::DocumentRequest sheetRequest;
+    sheetRequest.settings = ini;
+    if (const batch::SheetChoice sheet = batch::sheetChoiceFor(*art, sheetRequest); sheet.format)
+        labelSheets.emplace(*output, *sheet.format, ini, m_services.pictures,
+                            [this](const std::vector<documents::LabelNote>& notes) {
+                                for (const documents::LabelNote& note : notes) {
+                                    core::logEntry(core::TMessageId::msgWarning,
+                                                   batch::describe(note));
+                                    m_notes.push_back(note.kennung + " (" + note.locale +
+                                                      "): " + labelNoteText(note));
+                                }
+                            });
+    batch::BatchRun run(*m_delivery, ini,
+                        labelSheets ? static_cast<batch::IBatchOutput&>(*labelSheets) : *output,
+                        {art, m_ui->ExemplareEdit->value()});
     m_run = &run;
     updateButtons();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -574,6 +595,9 @@ void TDruckenForm::StartButtonClick()
                                             QStringLiteral(" \u2013 ") + qs(hinweis));
         }
     }
+    for (const std::string& note : m_notes)
+        m_ui->FortschrittLabel->setText(m_ui->FortschrittLabel->text() + QStringLiteral("\n") +
+                                        qs(note));
     // Why the output took nothing comes first, then the products that failed on their own.
     std::string text =
         result.unavailable ? outputUnavailableText(*result.unavailable) + "\r\n" : "";

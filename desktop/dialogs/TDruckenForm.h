@@ -101,6 +101,11 @@ public:
     // What went wrong in the last run, one line per product (a reason the document catalogue
     // knows worded in the screen language); empty when all went well.
     const std::vector<std::string>& Meldungen() const { return m_messages; }
+    // What the layouts of the last run's labels noted (no package size given, a text below its
+    // class, the sheet format given way from), each after its product's id and locale, in the
+    // screen language, in the order of the products; the status line shows them below the run's
+    // progress.
+    const std::vector<std::string>& Hinweise() const { return m_notes; }
     // Why the delivery's products could not be listed; empty when they could.
     const std::string& Ladefehler() const { return m_loadError; }
 
@@ -143,6 +148,7 @@ private:
     batch::BatchRun* m_run = nullptr;      // the run in progress
     bool m_closeAfterRun = false;
     std::vector<std::string> m_messages;
+    std::vector<std::string> m_notes;
 
     std::unique_ptr<Ui::TDruckenForm> m_ui;
     std::array<DruckListe*, 3> m_lists{};

@@ -15,7 +15,7 @@
 #include "desktop/environment/QtShellOpener.h"
 #include "desktop/preview/OutputView.h"
 #include "desktop/preview/HyperlinkMode.h"
-#include "desktop/preview/LabelNoteText.h"
+#include "desktop/common/LabelNoteText.h"
 #include "desktop/preview/PageImage.h"
 #include "desktop/preview/THyperlink.h"
 #include "desktop/preview/ui_TAusgabeForm.h"

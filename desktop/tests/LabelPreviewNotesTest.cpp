@@ -8,7 +8,7 @@
 #include "batch/LabelNotes.h"
 #include "core/SettingsSections.h"
 #include "desktop/common/DesktopLogging.h"
-#include "desktop/preview/LabelNoteText.h"
+#include "desktop/common/LabelNoteText.h"
 #include "desktop/tests/ChildWidget.h"
 #include "desktop/tests/PreviewEnvironment.h"
 #include "documents/labels/TOutputInstructionsEtikett.h"
@@ -63,7 +63,8 @@ struct NotedLabel {
 };
 
 // Labels whose layout the run notes: without a package size (which class it assumed), with the
-// text below its class (and the nearest format that holds it at that size), on another format
+// text below the size aimed at for its class (and the nearest format that holds it at that size,
+// or where none does the format of the largest text), on another format
 // than the one kept. Each note stands once in the band, in the screen language, and once in the
 // log, in the words of taviro-print; a second layout adds none.
 TEST(LabelPreviewNotes, EveryNoteOfTheLabelsLayoutStandsInTheBandAndTheLogOncePerLayout)
@@ -90,7 +91,14 @@ TEST(LabelPreviewNotes, EveryNoteOfTheLabelsLayoutStandsInTheBandAndTheLogOncePe
          {"weniger als die 1,4 mm"}},
         {"NC-3001", "en-US", "de-DE", "", "1",
          {Kind::SheetFormatGaveWay, Kind::SizeNotGiven, Kind::TextBelowClass},
-         {"passt nicht auf das Blattformat 1 (", "in dieser Größe aufnimmt: \u2013"}},
+         {"passt nicht auf das Blattformat 1 (",
+          "in dieser Größe aufnimmt: keines; die größte Schrift ergibt 0 (A4"}},
+        {"NC-1001", "es-MX", "en-GB", "20 l", "",
+         {Kind::TextBelowClass},
+         {"below the 1.8 mm the program aims at for this package size (after the package "
+          "classes of the EU's CLP)",
+          "holds it at that size: none; 0 (A4 = Avery 3478, EC9186, Herma 4631, 1 "
+          "(210x297 mm)) gives the largest text, 1.7 mm"}},
         {"NC-1002", "de-DE", "de-DE", "5 l", "", {}, {}},
     };
     for (const Case& c : kCases) {

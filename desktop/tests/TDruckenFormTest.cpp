@@ -358,8 +358,11 @@ TEST_F(TDruckenFormTest, TheProgressCountsFailedLabelsAndTheReasonPointsToTheLab
     choose(*form, {"de-DE: NC-1001", "de-DE: NC-4001", "en-GB: NC-4001"});
     folderAnswer = root() / "PDF";
     form->StartButtonClick();
+    // The label written, without a package size of its own, notes the class it assumed.
+    ASSERT_EQ(form->Hinweise().size(), 1u);
     EXPECT_EQ(utf8(form->FortschrittLabel()->text()),
-              "3 von 3 Produkten: 1 gedruckt, 2 fehlgeschlagen, 0 übersprungen");
+              "3 von 3 Produkten: 1 gedruckt, 2 fehlgeschlagen, 0 übersprungen\n" +
+                  form->Hinweise()[0]);
     EXPECT_THAT(entries(*form, Liste::Bearbeitet), ElementsAre("de-DE: NC-1001"));
     ASSERT_EQ(form->Meldungen().size(), 2u);
     EXPECT_EQ(form->Meldungen()[0],
@@ -369,6 +372,54 @@ TEST_F(TDruckenFormTest, TheProgressCountsFailedLabelsAndTheReasonPointsToTheLab
               "Gebindegröße ein; sie wird für das Produkt gespeichert.");
     for (const std::string& meldung : form->Meldungen())
         EXPECT_THAT(meldung, AllOf(Not(HasSubstr("--package-size")), Not(HasSubstr("taviro-print"))));
+}
+
+// Labels written into PDF files stand on their sheet as the preview and taviro-print lay them
+// out from the same settings: the kept format 1 puts two labels on a portrait A4 sheet, or, where
+// it cannot hold the label, the nearest format that can. What each label's layout notes is
+// logged and stands, in the screen language, below the run's progress.
+TEST_F(TDruckenFormTest, LabelsStandOnTheirSheetAsInThePreviewAndTheirNotesAreSaid)
+{
+    struct Fall {
+        const char* entry;
+        const char* file;
+        const char* idLine; // printed once on each label
+        std::vector<std::string> notes; // the beginnings of the notes, in order
+    };
+    const std::string keineGroesse = "Keine Gebindegröße angegeben: Das Etikett ist für Gebinde "
+                                     "bis 50 l angelegt";
+    const Fall kFaelle[] = {
+        {"de-DE: NC-3001", "Etikett_NC-3001_(de-DE).pdf", "Materialnummer NC-3001",
+         {"NC-3001 (de-DE): " + keineGroesse}},
+        {"en-US: NC-1006", "Etikett_NC-1006_(en-US).pdf", "Material number NC-1006",
+         {"NC-1006 (en-US): " + keineGroesse,
+          "NC-1006 (en-US): Die Schrift des Etiketts hat eine x-Höhe von 1,3 mm"}},
+    };
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.entry);
+        auto form = open(sampleDelivery());
+        form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
+        form->ArtWaehlen(core::TAusgabeArt::aaEtikett);
+        choose(*form, {fall.entry});
+        folderAnswer = root() / "PDF";
+        form->StartButtonClick();
+        EXPECT_TRUE(form->Meldungen().empty());
+        const printtest::PdfSummary pdf = printtest::readPdf(*folderAnswer / fall.file);
+        ASSERT_EQ(pdf.pageTexts.size(), 1u);
+        EXPECT_NEAR(pdf.width, 595.3, 0.5);
+        EXPECT_NEAR(pdf.height, 841.9, 0.5);
+        std::size_t labels = 0;
+        for (auto at = pdf.pageTexts[0].find(fall.idLine); at != std::string::npos;
+             at = pdf.pageTexts[0].find(fall.idLine, at + 1))
+            ++labels;
+        EXPECT_EQ(labels, 2u) << pdf.pageTexts[0];
+        ASSERT_EQ(form->Hinweise().size(), fall.notes.size());
+        const std::string status = utf8(form->FortschrittLabel()->text());
+        for (std::size_t i = 0; i < fall.notes.size(); ++i) {
+            EXPECT_THAT(form->Hinweise()[i], ::testing::StartsWith(fall.notes[i]));
+            EXPECT_THAT(status, HasSubstr(form->Hinweise()[i]));
+        }
+    }
 }
 
 // The batch window on a private print scheduler of its own.
@@ -591,26 +642,31 @@ TEST_F(TDruckenFormDruck, AJobThePrinterHoldsStopsTheRunAndIsNamed)
     }
 }
 
-// Batch printing lays each label on the plain sheet, which takes the printer's paper: on a queue
-// whose paper is Letter the labels are drawn on Letter, turned as a label is, and their jobs name
-// it, with no question about a label sheet's paper; on an A4 queue they are drawn on A4.
+// Batch printing lays each label on the sheet format the settings keep, as the preview does. On
+// the plain sheet (format 0) it takes the printer's paper: on a queue whose paper is Letter the
+// labels are drawn on Letter, turned as a label is, and their jobs name it, with no question
+// about a label sheet's paper; on an A4 queue they are drawn on A4. A label sheet (format 1, two
+// A5 labels) is printed on its own paper, portrait A4, on any queue.
 TEST_F(TDruckenFormDruck, LabelsFollowTheQueuesPaperWithoutAQuestion)
 {
     const printtest::TemporaryQueue letter(cupsd(), "us-letter", "Letter");
     ASSERT_TRUE(letter.added().ok()) << letter.added().error();
     struct Fall {
+        int format;
         const char* queue;
         const char* media;
         double width;
         double height;
     };
     constexpr Fall kFaelle[] = {
-        {"us-letter", "na_letter_8.5x11in", 792, 612},
-        {"test", "iso_a4_210x297mm", 841.9, 595.3},
+        {0, "us-letter", "na_letter_8.5x11in", 792, 612},
+        {0, "test", "iso_a4_210x297mm", 841.9, 595.3},
+        {1, "us-letter", "iso_a4_210x297mm", 595.3, 841.9},
     };
     const std::vector<std::string> products{"de-DE: NC-1001", "de-DE: NC-1002", "en-GB: NC-1001"};
     for (const Fall& fall : kFaelle) {
-        SCOPED_TRACE(fall.queue);
+        SCOPED_TRACE(std::string(fall.queue) + " format " + std::to_string(fall.format));
+        writeUserIni("[Taviro Options]\nLabelPerPage=" + std::to_string(fall.format) + "\n");
         auto form = open(sampleDelivery());
         choosePrinter(*form, fall.queue);
         form->ArtWaehlen(core::TAusgabeArt::aaEtikett);

@@ -149,16 +149,21 @@ std::optional<ClpLabelRegime> TOutputInstructionsEtikett::clpRegime() const
     return Daten() != nullptr ? findClpLabelRegime(*Daten()) : std::nullopt;
 }
 
+std::optional<ClpLabelRegime> TOutputInstructionsEtikett::xHeightRegime() const
+{
+    return Daten() != nullptr ? findXHeightRegime(Daten()->IsoLocale) : std::nullopt;
+}
+
 bool TOutputInstructionsEtikett::unterKlasse() const
 {
     const layout::IOutput* out = Ausgabe();
-    return out != nullptr && out->Enlargement() > 0 && !clpRegime();
+    return out != nullptr && out->Enlargement() > 0 && !xHeightRegime();
 }
 
 bool TOutputInstructionsEtikett::unterKlasseVersuchen()
 {
     const layout::IOutput* out = Ausgabe();
-    return out != nullptr && out->Enlargement() == 0 && !clpRegime() &&
+    return out != nullptr && out->Enlargement() == 0 && !xHeightRegime() &&
            mindestTexthoehe(gebindeLiter()).xHeightMm > kLegibilityFloorMm;
 }
 
@@ -172,14 +177,15 @@ bool TOutputInstructionsEtikett::textMindestmassSetzen()
         std::string(hoehe.klasse) + (sizeUnknown() ? " (the package size is not given)" : "");
     double mm = hoehe.xHeightMm;
     std::string regel;
-    if (const auto clp = clpRegime()) {
-        regel = "as " + std::string(clp->name) + " asks of " + klasse;
+    if (const auto regime = xHeightRegime()) {
+        regel = "as " + std::string(regime->name) + " asks of " + klasse;
     } else if (unterKlasse() || mm <= kLegibilityFloorMm) {
-        // Outside the CLP family the class's x-height is tried first, then the floor.
+        // Without a minimum x-height the class's is tried first, then the floor.
         mm = kLegibilityFloorMm;
         regel = legibilityFloorClause(Land());
     } else {
-        regel = "the size of the label's class, " + klasse + ", where that fits";
+        regel = "the size the program aims at for " + klasse + " (after " +
+                std::string(kClpClassesSource) + "), where that fits";
     }
     const bool anders = out->MinimumXHeightMm() != mm;
     out->SetMinimumXHeight(mm, std::move(regel));
@@ -199,6 +205,7 @@ std::vector<LabelNote> TOutputInstructionsEtikett::notes() const
     LabelNote note;
     if (const auto clp = clpRegime())
         note.regime = clp->name;
+    note.xHeightOfRegime = xHeightRegime().has_value();
     note.kennung = Kennung();
     note.locale = Land();
     note.klasse = klasse.klasse;

@@ -147,10 +147,12 @@ public:
     double gebindeLiter() const;
     // No package size and no volume class: the label's size chooses its class.
     bool sizeUnknown() const;
-    // The CLP regime of the label's print locale, whose label rules bind it; nullopt outside
-    // the CLP family, where the label is laid out at its class's x-height where that fits,
-    // else down to the program's legibility floor.
+    // The CLP regime of the label's print locale, whose label rules of 2008 bind it (pictogram
+    // and label sizes, small packages, nominal quantity); nullopt outside the CLP family.
     std::optional<ClpLabelRegime> clpRegime() const;
+    // The regime whose minimum x-heights by package volume bind the label's text; nullopt
+    // where the text is laid out legibly (a CLP regime without the EU's 2024 amendment too).
+    std::optional<ClpLabelRegime> xHeightRegime() const;
     // Whether the label's pictograms take the minimum size of its volume class.
     virtual bool pictogramsOfTheClass() const { return false; }
     // What the label says about its last layout, as data (none before a layout stands): that

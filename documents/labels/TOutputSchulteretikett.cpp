@@ -235,8 +235,8 @@ bool TOutputSchulteretikett::textMindestmassSetzen()
     const bool anders = out->MinimumXHeightMm() != hoehe.xHeightMm;
     const std::string klasse =
         std::string(hoehe.klasse) + (unbekannt ? " (the cylinder's size is not given)" : "");
-    // Outside the CLP family the shoulder label keeps the class's size as its own.
-    const auto clp = Daten() != nullptr ? findClpLabelRegime(*Daten()) : std::nullopt;
+    // Without a regime's minimum x-height the shoulder label keeps the class's size as its own.
+    const auto clp = Daten() != nullptr ? findXHeightRegime(Daten()->IsoLocale) : std::nullopt;
     out->SetMinimumXHeight(hoehe.xHeightMm,
                            clp ? "as " + std::string(clp->name) + " asks of " + klasse
                                : "the size the shoulder label keeps for " + klasse);

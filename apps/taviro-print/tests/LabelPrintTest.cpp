@@ -2,6 +2,7 @@
 // and the label sheet chosen on the command line within what the label allows.
 
 #include "apps/taviro-print/tests/DeliveryCopyTest.h"
+#include "documents/labels/LabelRegime.h"
 
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
@@ -120,6 +121,16 @@ TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
     EXPECT_THAT(output5, HasSubstr("packages above 0.5 l up to 3 l"));
     EXPECT_THAT(output5, HasSubstr("the formats that hold it: 0 (A4"));
 
+    // The formats a refusal offers are those with fewer, larger labels than the one refused:
+    // format 4 holds four labels as format 2 does.
+    const auto [vier, output6] = print("--document ET --product NC-2001 --locale de-DE "
+                                       "--package-size '1 l' --sheet-format 2");
+    EXPECT_EQ(vier, 1);
+    EXPECT_THAT(output6, HasSubstr("choose a format with fewer, larger labels; the formats that "
+                                   "hold it: 0 (A4 = Avery 3478, EC9186, Herma 4631, 1 "
+                                   "(210x297 mm)), 1 (A4 2x1"));
+    EXPECT_THAT(output6, Not(HasSubstr("4 (A4 1x4")));
+
     // Sulphuric acid keeps 25 kg, 13.6 l at its density: a class of at most 8 labels.
     const auto [zuviel, output2] =
         print("--document ET --product NC-1002 --locale de-DE --sheet-format 12");
@@ -164,25 +175,40 @@ TEST_F(LabelPrint, AKeptFormatThatCannotHoldTheLabelGivesWayToTheNearestThatCan)
 }
 
 // A label whose text goes below its class's x-height to fit its sheet says so once, naming the
-// nearest format with fewer, larger labels that holds it at the class's x-height, or that none
-// does.
+// nearest format with fewer, larger labels that holds it at the class's x-height, or, where
+// none does, the format that gives the largest text and that text's size. The size is the one
+// the program aims at, after CLP's classes: GB, Türkiye, Ukraine and Switzerland keep CLP's
+// rules of 2008, without the EU's minimum x-heights of 2024, and take this path too.
 TEST_F(LabelPrint, ATextBelowItsClassNamesTheNearestFormatThatHoldsItAtThatSize)
 {
     struct Case {
         const char* product;
         const char* locale;
+        const char* more; // further options
         const char* note;
     };
     const Case kCases[] = {
-        {"NC-1006", "en-US",
-         "; label sheet format 0 (A4 = Avery 3478, EC9186, Herma 4631, 1 "
-         "(210x297 mm)) is the nearest that holds it at 1.8 mm"},
-        {"NC-3001", "en-US", "; no label sheet format holds it at 1.8 mm"},
+        {"NC-1006", "en-US", "", "; label sheet format 0 (A4 = Avery 3478, EC9186, Herma 4631, 1 "
+                                 "(210x297 mm)) is the nearest that holds it at 1.8 mm"},
+        {"NC-3001", "en-US", "", "; no label sheet format holds it at 1.8 mm; label sheet format "},
+        {"NC-1001", "es-MX", "--package-size '20 l'",
+         "below the 1.8 mm the program aims at for packages above 3 l up to 50 l (after the "
+         "classes of the EU's CLP)"},
+        {"NC-1001", "es-MX", "--package-size '20 l'",
+         "; no label sheet format holds it at 1.8 mm; label sheet format 0 (A4 = Avery 3478, "
+         "EC9186, Herma 4631, 1 (210x297 mm)) gives it the largest text, 1.7 mm"},
+        {"NC-1001", "en-GB", "--package-size '1000 l' --sheet-format 1",
+         "(GB CLP is not known to have taken over the minimum x-heights of the EU's 2024 "
+         "amendment of CLP); label sheet format 0"},
+        {"NC-1004", "tr-TR", "--package-size '1000 l' --sheet-format 2",
+         "below the 2.0 mm the program aims at for packages above 50 l"},
+        {"NC-1004", "uk-UA", "--package-size '1000 l' --sheet-format 1",
+         "below the 2.0 mm the program aims at for packages above 50 l"},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.product);
-        const auto [code, output] =
-            print(std::string("--document ET --product ") + c.product + " --locale " + c.locale);
+        SCOPED_TRACE(std::string(c.product) + " " + c.locale + " " + c.more);
+        const auto [code, output] = print(std::string("--document ET --product ") + c.product +
+                                          " --locale " + c.locale + " " + c.more);
         EXPECT_EQ(code, 0) << output;
         const std::string said = "the label's text has an x-height of";
         const auto first = output.find(said);
@@ -207,7 +233,12 @@ TEST_F(LabelPrint, GeneralPublicLabelWithoutQuantityIsRefused)
     const auto [korea, output3] = print("--document ET --product NC-5201 --locale ko-KR");
     EXPECT_EQ(korea, 0) << output3;
     EXPECT_THAT(output3, HasSubstr("no package size is given"));
-    EXPECT_THAT(output3, Not(HasSubstr("CLP")));
+    // CLP is named only as where the sizes the program aims at come from, never as a rule.
+    std::string ohneQuelle = output3;
+    for (auto at = ohneQuelle.find(documents::kClpClassesSource); at != std::string::npos;
+         at = ohneQuelle.find(documents::kClpClassesSource))
+        ohneQuelle.erase(at, documents::kClpClassesSource.size());
+    EXPECT_THAT(ohneQuelle, Not(HasSubstr("CLP")));
 
     const auto [mit, output2] =
         print("--document ET --product NC-4001 --locale de-DE --package-size '500 ml'");

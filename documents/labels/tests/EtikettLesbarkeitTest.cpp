@@ -107,13 +107,14 @@ protected:
         EXPECT_TRUE(etikett->SetGebindegroesse(gebinde.groesse));
         EXPECT_TRUE(gebindevolumenAusEinstellungen(*etikett, u.settings));
         const bool eu = dynamic_cast<TEtikettEuOutput*>(etikett.get()) != nullptr;
-        // A label outside the CLP family may go below its class down to the program's floor; a
-        // refusal names the CLP regime's class or that floor.
+        // A label whose regime sets no minimum x-height may go below its class down to the
+        // program's floor; a refusal names the regime's class or that floor.
         const auto clp = etikett->clpRegime();
-        const double mindestMm = clp ? gebinde.xHeightMm : kLegibilityFloorMm;
+        const auto xRegime = etikett->xHeightRegime();
+        const double mindestMm = xRegime ? gebinde.xHeightMm : kLegibilityFloorMm;
         const std::string regel =
-            clp ? "as " + std::string(clp->name) + " asks of " + gebinde.klasse
-                : legibilityFloorClause(daten->KundenDaten().IsoLocale);
+            xRegime ? "as " + std::string(xRegime->name) + " asks of " + gebinde.klasse
+                    : legibilityFloorClause(daten->KundenDaten().IsoLocale);
 
         etikett->SetAusgabe(&u.out);
         u.out.SetDruckformatIndex(format);
@@ -284,6 +285,9 @@ TEST_F(EtikettLesbarkeit, EverySampleLabelInEveryLocaleHasALabelAtEveryPackageSi
                 const bool ohneGroesse = std::string_view(gebinde.groesse).empty();
                 if (befund.verweigert) {
                     EXPECT_TRUE(clp) << "refused outside the CLP family: " << befund.grund;
+                    EXPECT_TRUE(findXHeightRegime(locale) || (ohneGroesse && mengePflicht))
+                        << "refused for its text size without a minimum x-height: "
+                        << befund.grund;
                     if (clp && ohneGroesse && mengePflicht) {
                         EXPECT_THAT(befund.grund, HasSubstr(clp->nominalQuantityRule));
                     }

@@ -1,5 +1,6 @@
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/Gebindevolumen.h"
+#include "documents/labels/LabelRegime.h"
 #include "documents/labels/PackageSize.h"
 #include "documents/labels/PiktogrammAnordnung.h"
 #include "documents/labels/UfiZeile.h"
@@ -25,6 +26,42 @@ namespace {
 using namespace std::chrono;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+
+// CLP's label rules of 2008 (label and pictogram sizes, small packages, the nominal quantity)
+// hold in the whole CLP family; the minimum x-heights of the EU's 2024 amendment only in the
+// EU and the EEA. A label without them is laid out legibly, and its floor says why.
+TEST(LabelRegime, OnlyTheEuAndEeaSetMinimumXHeights)
+{
+    struct Case {
+        const char* locale;
+        const char* regime; // nullptr: outside the CLP family
+        bool xHeights;
+    };
+    const Case kCases[] = {
+        {"de-DE", "CLP", true},       {"fr-FR", "CLP", true},
+        {"nb-NO", "CLP", true},       {"is-IS", "CLP", true},
+        {"en-GB", "GB CLP", false},   {"tr-TR", "T\u00FCrkiye's SEA regulation", false},
+        {"uk-UA", "Ukraine's technical regulation on hazard classification and labelling", false},
+        {"de-CH", "Switzerland's ChemO", false},
+        {"fr-CH", "Switzerland's ChemO", false},
+        {"en-US", nullptr, false},    {"es-MX", nullptr, false},
+        {"de", nullptr, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.locale);
+        const auto regime = findClpLabelRegime(c.locale);
+        ASSERT_EQ(regime.has_value(), c.regime != nullptr);
+        if (regime) {
+            EXPECT_EQ(regime->name, c.regime);
+        }
+        EXPECT_EQ(findXHeightRegime(c.locale).has_value(), c.xHeights);
+        const std::string floor = legibilityFloorClause(c.locale);
+        EXPECT_EQ(floor.find("is not known to have taken over the minimum x-heights") !=
+                      std::string::npos,
+                  regime && !c.xHeights)
+            << floor;
+    }
+}
 
 TEST(Gebindevolumen, ClassLimitsSetLabelsPerSheetAndPictogramEdge)
 {

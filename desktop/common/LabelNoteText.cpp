@@ -1,4 +1,4 @@
-#include "desktop/preview/LabelNoteText.h"
+#include "desktop/common/LabelNoteText.h"
 
 #include "batch/SheetFormat.h"
 #include "core/ILocaleRes.h"
@@ -14,8 +14,11 @@ namespace {
 
 // "No package size is given: the label is laid out for packages up to %s (...) ... under %s."
 constexpr int kPhraseSizeNotGiven = 1009;
-// "The label's text has an x-height of %s mm, below the %s mm of its package class: ..."
+// "The label's text has an x-height of %s mm, below the %s mm the program aims at for this
+// package size (...) ... The nearest format that holds it at that size: %s"
 constexpr int kPhraseTextBelowClass = 716;
+// "none; %s gives the largest text, %s mm": the nearest format where none holds it.
+constexpr int kPhraseLargestText = 99;
 // "The label does not fit sheet format %s; the preview shows it on %s, ..."
 constexpr int kPhraseFormatGaveWay = 1064;
 
@@ -41,11 +44,19 @@ std::string labelNoteText(const documents::LabelNote& note)
         return core::screenMessage(kPhraseSizeNotGiven,
                                    {screenNumber("%g", note.classLitres) + " l",
                                     screenNumber("%.1f", note.classXHeightMm), packageSizeWay()});
-    case TextBelowClass:
-        return core::screenMessage(
-            kPhraseTextBelowClass,
-            {screenNumber("%.1f", note.printedXHeightMm), screenNumber("%.1f", note.classXHeightMm),
-             note.format ? batch::formatNames({*note.format}) : std::string("\u2013")});
+    case TextBelowClass: {
+        std::string where = "\u2013";
+        if (note.format)
+            where = batch::formatNames({*note.format});
+        else if (note.largestTextFormat)
+            where = core::screenMessage(kPhraseLargestText,
+                                        {batch::formatNames({*note.largestTextFormat}),
+                                         screenNumber("%.1f", note.largestXHeightMm)});
+        return core::screenMessage(kPhraseTextBelowClass,
+                                   {screenNumber("%.1f", note.printedXHeightMm),
+                                    screenNumber("%.1f", note.classXHeightMm),
+                                    where.empty() ? std::string("\u2013") : where});
+    }
     case SheetFormatGaveWay:
         return core::screenMessage(kPhraseFormatGaveWay,
                                    {batch::formatNames({note.askedFormat}),
