@@ -137,8 +137,8 @@ private:
     // why the register leaves it out, else that the delivery holds no such product (marked as
     // the list marks it) and what it lists but cannot be right; empty for a sound row.
     std::string stockRowNote(const platform::dataset::RowValues& werte) const;
-    // Why the instruction about to be posted must not be: another row of the table has its
-    // product, language and place. Marks that row in the grid.
+    // Why the instruction about to be posted must not be: it is new or changes its product,
+    // language or place, and another row of the table has them. Marks that row in the grid.
     std::string instructionKeyTaken(const platform::dataset::TableView& view);
     // The note of an instruction row that shares its key with another (TableTwins).
     std::string instructionRowNote(const platform::dataset::RowValues& werte) const;

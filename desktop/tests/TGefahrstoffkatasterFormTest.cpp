@@ -1002,19 +1002,24 @@ TEST_F(Gefahrstoffkataster, TwinStockRowsAreKeptAndNamedByTheSaveTheWindowAndThe
 // An instruction is one per product, language and place. ➕ with NC-1001 (de) and a place where
 // it has one, a sign toggled, ✓; or a stored row moved onto that place: the window refuses the
 // post in the screen language, naming and marking the row that holds the key, and keeps the edit
-// until the user changes or drops it. Another place is taken. Anweisung.cds gets the row exactly
-// when it was taken.
+// until the user changes or drops it. Another place is taken, and so is a sign changed in one of
+// twins already stored, which keeps its key. Anweisung.cds gets the row exactly when it was
+// taken.
 TEST_F(Gefahrstoffkataster, AnInstructionWhoseProductLanguageAndPlaceStandIsRefused)
 {
     struct Case {
         const char* name;
-        const char* place;   // the place chosen for ➕; nullptr: the row at B moves to A
+        const char* place; // the place chosen for ➕; nullptr: a stored row is edited
+        const char* editAt; // the stored row's place
+        const char* field;
+        const char* value;
         bool refused;
     };
     const Case cases[] = {
-        {"new at A, where one stands", "A", true},
-        {"new at O'Brien", "O'Brien", false},
-        {"the row at B moved to A", nullptr, true},
+        {"new at A, where one stands", "A", nullptr, nullptr, nullptr, true},
+        {"new at O'Brien", "O'Brien", nullptr, nullptr, nullptr, false},
+        {"the row at B moved to A", nullptr, "B", "Platz", "A", true},
+        {"a sign of a stored twin at C", nullptr, "C", "VerbotNaehe", "J", false},
     };
     const auto instruction = [](const char* platz) {
         std::vector<Value> row(productdata::InstructionFields().size());
@@ -1027,7 +1032,7 @@ TEST_F(Gefahrstoffkataster, AnInstructionWhoseProductLanguageAndPlaceStandIsRefu
         SCOPED_TRACE(c.name);
         SetUp();
         write(productdata::kAnweisungDatei, productdata::InstructionFields(),
-              {instruction("A"), instruction("B")});
+              {instruction("A"), instruction("B"), instruction("C"), instruction("C")});
         auto form = open();
         ASSERT_TRUE(form->Bereit());
         showOn(*form, kAnweisungen);
@@ -1043,8 +1048,8 @@ TEST_F(Gefahrstoffkataster, AnInstructionWhoseProductLanguageAndPlaceStandIsRefu
             places->clearSelection();
             form->SubstanzenFrame()->SubstanzenTree()->clearSelection();
             const std::vector<std::string> plaetze = column(source, "Platz");
-            const int b = static_cast<int>(std::ranges::find(plaetze, "B") - plaetze.begin());
-            ASSERT_TRUE(source.setValueText(b, *source.fieldIndex("Platz"), Value{"A"}));
+            const int row = static_cast<int>(std::ranges::find(plaetze, c.editAt) - plaetze.begin());
+            ASSERT_TRUE(source.setValueText(row, *source.fieldIndex(c.field), Value{c.value}));
         }
         dialog->messages.clear();
         click(*form, "Speichern");
@@ -1079,7 +1084,7 @@ TEST_F(Gefahrstoffkataster, AnInstructionWhoseProductLanguageAndPlaceStandIsRefu
         EXPECT_TRUE(form->close());
         form.reset();
         const auto rows = stored(productdata::kAnweisungDatei);
-        EXPECT_EQ(rows.size(), c.refused ? 2U : 3U);
+        EXPECT_EQ(rows.size(), c.refused || c.place == nullptr ? 4U : 5U);
         EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row.at(2) == "A"; }),
                   1);
     }
