@@ -344,7 +344,8 @@ core::Status TPlaetzeModule::Speichern(SaveNotes* notes)
             if (const std::string twins =
                     twinsOfChanges(*tabelle->table, table, kStockTwinFields, &stockTwinText);
                 !twins.empty())
-                said.twins.push_back(core::screenMessage(kPhraseTwinRows, {tabelle->art.file, twins}));
+                said.twins.push_back(
+                    core::screenMessage(kPhraseTwinRows, {tabelle->art.file, twins}));
         } else if (tabelle->art.file == kAnweisungDatei) {
             if (const std::string twins = twinsOfChanges(*tabelle->table, table, kInstructionKey,
                                                          &instructionTwinText);

@@ -35,7 +35,9 @@ std::string keyText(const dataset::Table& table, const dataset::RowValues& row,
 }
 
 TableTwins::TableTwins(const dataset::Table& table, std::span<const std::string_view> keyFields)
-    : m_table(&table), m_version(table.version()), m_keyFields(keyFields)
+    : m_table(&table),
+      m_version(table.version()),
+      m_keyFields(keyFields)
 {
     for (const dataset::Row& row : table.rows()) {
         if (row.visible())

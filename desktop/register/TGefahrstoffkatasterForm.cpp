@@ -527,8 +527,8 @@ std::string TGefahrstoffkatasterForm::instructionKeyTaken(const dataset::TableVi
     const bool editing = view.state() == dataset::EditState::Edit;
     const std::size_t eigene = editing ? view.rowPosition() : table.rows().size();
     // A row that keeps its key keeps it, also one of twins already stored: its edit is no new twin.
-    if (editing &&
-        productdata::twinKey(table, table.rows().at(eigene).values, productdata::kInstructionKey) == key)
+    if (editing && productdata::twinKey(table, table.rows().at(eigene).values,
+                                        productdata::kInstructionKey) == key)
         return {};
     std::optional<std::size_t> holder;
     for (std::size_t i = 0; i < table.rows().size() && !holder; ++i) {

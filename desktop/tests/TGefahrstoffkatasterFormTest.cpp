@@ -751,7 +751,8 @@ TEST_F(Gefahrstoffkataster, AfterANewPlaceEveryCommandActsOnIt)
         choose(tree, {QStringLiteral("B")});
         tree->setCurrentItem(tree->selectedItems().front());
         click(*form, "Einfuegen");
-        const QString neuerPlatz = QString::fromStdString(std::string(core::LocaleRes()->LoadString(230)));
+        const QString neuerPlatz =
+            QString::fromStdString(std::string(core::LocaleRes()->LoadString(230)));
         ASSERT_NE(tree->currentItem(), nullptr);
         EXPECT_EQ(tree->currentItem()->text(0), neuerPlatz);
         EXPECT_EQ(tree->currentItem()->parent()->text(0), QStringLiteral("B"));
@@ -1048,7 +1049,8 @@ TEST_F(Gefahrstoffkataster, AnInstructionWhoseProductLanguageAndPlaceStandIsRefu
             places->clearSelection();
             form->SubstanzenFrame()->SubstanzenTree()->clearSelection();
             const std::vector<std::string> plaetze = column(source, "Platz");
-            const int row = static_cast<int>(std::ranges::find(plaetze, c.editAt) - plaetze.begin());
+            const int row =
+                static_cast<int>(std::ranges::find(plaetze, c.editAt) - plaetze.begin());
             ASSERT_TRUE(source.setValueText(row, *source.fieldIndex(c.field), Value{c.value}));
         }
         dialog->messages.clear();
@@ -1063,9 +1065,9 @@ TEST_F(Gefahrstoffkataster, AnInstructionWhoseProductLanguageAndPlaceStandIsRefu
             }
             ASSERT_GE(holder, 0);
             ASSERT_EQ(dialog->messages.size(), 1U);
+            const std::string marked = core::screenMessage(64, {std::to_string(holder + 1)});
             EXPECT_EQ(dialog->messages[0],
-                      core::screenMessage(31, {"NC-1001", "de-", "A",
-                                               core::screenMessage(64, {std::to_string(holder + 1)})}));
+                      core::screenMessage(31, {"NC-1001", "de-", "A", marked}));
             EXPECT_EQ(dialog->messages[0].rfind(
                           "F\u00FCr Produkt NC-1001, Sprache de- und Platz A besteht schon eine "
                           "Betriebsanweisung (Zeile " + std::to_string(holder + 1) +
