@@ -86,17 +86,24 @@ protected:
         writeProgramIni((root() / "data").string() + "/");
         startSampleDesktop();
     }
+
+    // Shows the main window active, opens the register window in it and turns to the stock.
+    void openOnQuantities(QPointer<TGefahrstoffkatasterForm>& kataster)
+    {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        kataster = controller().ShowSubstanceRegister();
+        ASSERT_FALSE(kataster.isNull());
+        ASSERT_TRUE(kataster->Bereit());
+        kataster->GefahrstoffkatasterPageControl()->setCurrentIndex(1);
+    }
 };
 
 TEST_F(RegisterActionsOnACopy, ClosingTheMainWindowAsksAboutAChangeTheRegisterHasNotPosted)
 {
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QPointer<TGefahrstoffkatasterForm> kataster = controller().ShowSubstanceRegister();
-    ASSERT_FALSE(kataster.isNull());
-    ASSERT_TRUE(kataster->Bereit());
-    kataster->GefahrstoffkatasterPageControl()->setCurrentIndex(1);
+    QPointer<TGefahrstoffkatasterForm> kataster;
+    ASSERT_NO_FATAL_FAILURE(openOnQuantities(kataster));
     RecordModel& stock = kataster->BestandSource();
     ASSERT_GT(stock.rowCount(), 0);
     auto* grid = kataster->findChild<QTableView*>(QStringLiteral("BestandGrid"));
@@ -131,13 +138,8 @@ TEST_F(RegisterActionsOnACopy, ClosingTheMainWindowAsksAboutAChangeTheRegisterHa
 // (Enter), and only "Ja" closes and drops it.
 TEST_F(RegisterActionsOnACopy, AFailedSaveAtTheProgramsCloseKeepsTheChangeByDefault)
 {
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QPointer<TGefahrstoffkatasterForm> kataster = controller().ShowSubstanceRegister();
-    ASSERT_FALSE(kataster.isNull());
-    ASSERT_TRUE(kataster->Bereit());
-    kataster->GefahrstoffkatasterPageControl()->setCurrentIndex(1);
+    QPointer<TGefahrstoffkatasterForm> kataster;
+    ASSERT_NO_FATAL_FAILURE(openOnQuantities(kataster));
     RecordModel& stock = kataster->BestandSource();
     kataster->Einfuegen();
     ASSERT_TRUE(stock.inserting());
