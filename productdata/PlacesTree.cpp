@@ -1,5 +1,6 @@
 #include "productdata/PlacesTree.h"
 
+#include "core/PhraseFill.h"
 #include "platform/dataset/TableView.h"
 #include "productdata/TPlaetzeModule.h"
 
@@ -13,6 +14,9 @@ namespace productdata {
 namespace dataset = platform::dataset;
 
 namespace {
+
+constexpr int kPhraseNameTaken = 40; // "a place named \"%s\" exists already"
+constexpr int kPhraseNameNeeded = 41; // "a place needs a name"
 
 // Sets `field` to `neu` in every visible row whose `field` holds `alt`; compared in code, so a name
 // is never read as part of a filter expression.
@@ -179,7 +183,7 @@ std::string PlacesTree::GetErsteSelektion() const
 core::Status PlacesTree::nameErlaubt(const std::string& AName) const
 {
     if (AName.empty())
-        return core::Error{"a place needs a name"};
+        return core::Error{core::screenMessage(kPhraseNameNeeded)};
     auto platz = m_module.PlatzTabelle();
     if (!platz)
         return core::Error{platz.error()};
@@ -187,7 +191,7 @@ core::Status PlacesTree::nameErlaubt(const std::string& AName) const
     const auto field = table.findField("Platz");
     for (const dataset::Row& zeile : table.rows()) {
         if (zeile.visible() && field && dataset::toText(zeile.values[*field]) == AName)
-            return core::Error{"a place named \"" + AName + "\" exists already"};
+            return core::Error{core::screenMessage(kPhraseNameTaken, {AName})};
     }
     return {};
 }
@@ -313,8 +317,11 @@ core::Status PlacesTree::saveChange(core::Status geaendert)
     // A change that failed half-way, or could not be written, leaves the tables as they are in
     // their files, so that no later write takes half of it along.
     m_hinweise.clear();
-    if (geaendert)
-        geaendert = m_module.Speichern(&m_hinweise);
+    if (geaendert) {
+        SaveNotes notes;
+        geaendert = m_module.Speichern(&notes);
+        m_hinweise = notes.text();
+    }
     if (!geaendert) {
         m_module.Verwerfen();
         // The pending place's row went with the rest.

@@ -34,13 +34,6 @@ constexpr StockUnit kStockUnits[] = {
     {"ccm", StockSum::Cubic, 1}, {"cm³", StockSum::Cubic, 1},   {"m³", StockSum::Cubic, 1000000},
 };
 
-std::string textIn(const platform::dataset::Table& table, const platform::dataset::RowValues& row,
-                   std::string_view field)
-{
-    const auto index = table.findField(field);
-    return index ? platform::dataset::toText(row.at(*index)) : std::string();
-}
-
 std::optional<double> numberIn(const platform::dataset::Table& stock,
                                const platform::dataset::RowValues& row, std::string_view field)
 {
@@ -107,15 +100,6 @@ std::set<std::string> placeNames(const platform::dataset::Table& places)
     return names;
 }
 
-std::string stockTwinKey(const platform::dataset::Table& stock,
-                         const platform::dataset::RowValues& row)
-{
-    std::string key;
-    for (std::string_view field : {"Kennung", "Platz", "Groesse", "GroesseEinheit"})
-        key += textIn(stock, row, field) + '\x1f';
-    return key;
-}
-
 std::string stockTwinText(const platform::dataset::Table& stock,
                           const platform::dataset::RowValues& row)
 {
@@ -123,26 +107,6 @@ std::string stockTwinText(const platform::dataset::Table& stock,
     return textIn(stock, row, "Kennung") + " / " + textIn(stock, row, "Platz") + " / " +
            (size ? storedNumber(*size) : std::string()) + " " +
            textIn(stock, row, "GroesseEinheit");
-}
-
-StockTwins::StockTwins(const platform::dataset::Table& stock)
-    : m_table(&stock), m_version(stock.version())
-{
-    for (const platform::dataset::Row& row : stock.rows()) {
-        if (row.visible())
-            ++m_counts[stockTwinKey(stock, row.values)];
-    }
-}
-
-bool StockTwins::isFor(const platform::dataset::Table& stock) const
-{
-    return m_table == &stock && m_version == stock.version();
-}
-
-bool StockTwins::twinned(const platform::dataset::RowValues& row) const
-{
-    const auto it = m_counts.find(stockTwinKey(*m_table, row));
-    return it != m_counts.end() && it->second > 1;
 }
 
 std::vector<std::string> stockRowDoubts(const platform::dataset::Table& stock,

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "productdata/TableTwins.h"
+
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace platform::dataset {
@@ -72,25 +73,17 @@ std::set<std::string> placeNames(const platform::dataset::Table& places);
 
 // The stock rows that give the same product, place and package size (size and unit) as another
 // row of the table: twins, as two users each adding the same stock make, which the register
-// would list and count twice. Counted over the rows the table stores, once: a caller keeps it
-// while the table's version stays (isFor).
-class StockTwins {
+// would list and count twice.
+inline constexpr std::string_view kStockTwinFields[] = {"Kennung", "Platz", "Groesse",
+                                                        "GroesseEinheit"};
+class StockTwins : public TableTwins {
 public:
-    explicit StockTwins(const platform::dataset::Table& stock);
-    bool isFor(const platform::dataset::Table& stock) const;
-    // Whether the table stores at least two rows of this row's product, place and package size.
-    bool twinned(const platform::dataset::RowValues& row) const;
-
-private:
-    const platform::dataset::Table* m_table;
-    std::uint64_t m_version;
-    std::unordered_map<std::string, std::size_t> m_counts;
+    explicit StockTwins(const platform::dataset::Table& stock) : TableTwins(stock, kStockTwinFields)
+    {
+    }
 };
 
-// What makes stock rows twins: their product, place, size and unit.
-std::string stockTwinKey(const platform::dataset::Table& stock,
-                         const platform::dataset::RowValues& row);
-// The same as the register names a row to the user: "product / place / size unit".
+// A stock row as the register names it to the user: "product / place / size unit".
 std::string stockTwinText(const platform::dataset::Table& stock,
                           const platform::dataset::RowValues& row);
 

@@ -13,6 +13,7 @@
 #include "productdata/StockAmounts.h"
 #include "productdata/TDatasetUpgrader.h"
 #include "productdata/TableReadWarnings.h"
+#include "productdata/TableTwins.h"
 
 #include <set>
 
@@ -28,28 +29,8 @@ namespace {
 constexpr int kPhraseChangedElsewhere = 885;
 // "%s holds more than one row for the same product, place and package size; each is kept ...: %s"
 constexpr int kPhraseTwinRows = 710;
-
-// The stock rows of `written` that have a twin there and were added or changed in `mine`, as
-// the register names them, each once: "product / place / size unit; ...".
-std::string twinsOfChanges(const dataset::Table& mine, const dataset::Table& written)
-{
-    std::set<std::string> changed;
-    for (const dataset::Row& row : mine.rows()) {
-        if (row.state == dataset::RowState::Inserted || row.state == dataset::RowState::Modified)
-            changed.insert(stockTwinKey(mine, row.values));
-    }
-    if (changed.empty())
-        return {};
-    const StockTwins twins(written);
-    std::string named;
-    for (const dataset::Row& row : written.rows()) {
-        if (!row.visible() || !twins.twinned(row.values) ||
-            changed.erase(stockTwinKey(written, row.values)) == 0)
-            continue;
-        named += (named.empty() ? "" : "; ") + stockTwinText(written, row.values);
-    }
-    return named;
-}
+// "%s now holds more than one operating instruction for the same product, language and place ..."
+constexpr int kPhraseTwinInstructions = 32;
 
 struct FeldDef {
     std::string_view name;
@@ -320,20 +301,25 @@ TPlaetzeModule::mergedWithFile(const Tabelle& tabelle, std::string& clashes) con
     auto refused = dataset::applyChanges(*tabelle.table, *current);
     if (!refused)
         return core::Error{file.string() + ": " + refused.error() + "; it is not replaced"};
-    for (const std::size_t r : *refused) {
-        const dataset::RowValues& werte = tabelle.table->rows()[r].values;
-        std::string row;
-        for (std::string_view field : tabelle.art.schluessel) {
-            const auto index = tabelle.table->findField(field);
-            row += (row.empty() ? "" : " / ") +
-                   (index ? dataset::toText(werte.at(*index)) : std::string());
-        }
-        clashes += (clashes.empty() ? "" : "; ") + row;
-    }
+    for (const std::size_t r : *refused)
+        clashes += (clashes.empty() ? "" : "; ") +
+                   keyText(*tabelle.table, tabelle.table->rows()[r].values, tabelle.art.schluessel);
     return std::optional<dataset::Table>(std::move(*current));
 }
 
-core::Status TPlaetzeModule::Speichern(std::string* hinweise)
+std::string SaveNotes::text() const
+{
+    std::vector<std::string> all = clashes;
+    all.insert(all.end(), twins.begin(), twins.end());
+    return core::StringArrayVerbinden(all, "\n", false);
+}
+
+std::string instructionTwinText(const dataset::Table& instructions, const dataset::RowValues& row)
+{
+    return keyText(instructions, row, kInstructionKey);
+}
+
+core::Status TPlaetzeModule::Speichern(SaveNotes* notes)
 {
     std::vector<platform::FileGroup::Content> neu;
     struct Written {
@@ -341,8 +327,7 @@ core::Status TPlaetzeModule::Speichern(std::string* hinweise)
         bool merged;
     };
     std::vector<Written> geschrieben;
-    // per table: "<file>" and its rows both sides changed, or its stock rows now twinned
-    std::vector<std::string> clashes;
+    SaveNotes said;
     for (auto& tabelle : m_tables) {
         // An unchanged table is not written, so reading never touches a delivery's files.
         if (!tabelle->table || !tabelle->table->hasChanges())
@@ -352,12 +337,21 @@ core::Status TPlaetzeModule::Speichern(std::string* hinweise)
         if (!merged)
             return core::Error{merged.error()};
         if (!rows.empty())
-            clashes.push_back(
+            said.clashes.push_back(
                 core::screenMessage(kPhraseChangedElsewhere, {tabelle->art.file, rows}));
         dataset::Table& table = *merged && merged->has_value() ? **merged : *tabelle->table;
         if (tabelle->art.file == kStockFile) {
-            if (const std::string twins = twinsOfChanges(*tabelle->table, table); !twins.empty())
-                clashes.push_back(core::screenMessage(kPhraseTwinRows, {tabelle->art.file, twins}));
+            if (const std::string twins =
+                    twinsOfChanges(*tabelle->table, table, kStockTwinFields, &stockTwinText);
+                !twins.empty())
+                said.twins.push_back(
+                    core::screenMessage(kPhraseTwinRows, {tabelle->art.file, twins}));
+        } else if (tabelle->art.file == kAnweisungDatei) {
+            if (const std::string twins = twinsOfChanges(*tabelle->table, table, kInstructionKey,
+                                                         &instructionTwinText);
+                !twins.empty())
+                said.twins.push_back(
+                    core::screenMessage(kPhraseTwinInstructions, {tabelle->art.file, twins}));
         }
         table.setFormat({dataset::PacketForm::Binary, true});
         auto bytes = dataset::serializeTable(table);
@@ -375,12 +369,11 @@ core::Status TPlaetzeModule::Speichern(std::string* hinweise)
         written.tabelle->stamp =
             written.merged ? std::nullopt : platform::fileStamp(m_path / written.tabelle->art.file);
     }
-    if (clashes.empty())
+    if (said.empty())
         return {};
-    std::string said = core::StringArrayVerbinden(clashes, "\n", false);
-    if (hinweise == nullptr)
-        return core::Error{std::move(said)};
-    *hinweise = std::move(said);
+    if (notes == nullptr)
+        return core::Error{said.text()};
+    *notes = std::move(said);
     return {};
 }
 

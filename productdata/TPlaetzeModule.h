@@ -17,6 +17,7 @@ namespace core {
 class TTaviroIniFile;
 }
 namespace platform::dataset {
+class RowValues;
 class Table;
 class TableView;
 } // namespace platform::dataset
@@ -44,6 +45,23 @@ inline constexpr std::string_view kInstructionKey[] = {"Kennung", "Land", "Platz
 // print locale: the locale's first three characters ("de-DE" -> "de-"), the form the files of
 // earlier versions hold.
 std::string AnweisungLand(std::string_view ALocale);
+
+// What a write of the local tables has to tell though it wrote, in the screen language.
+struct SaveNotes {
+    // Per file, the rows changed here and by another user since, whose other side's row stays:
+    // this user's change to them is lost.
+    std::vector<std::string> clashes;
+    // Per file, the rows added or changed here that now have a twin: every row is kept.
+    std::vector<std::string> twins;
+
+    bool empty() const { return clashes.empty() && twins.empty(); }
+    // Both, a line each, the clashes first.
+    std::string text() const;
+};
+
+// An instruction as the register names it to the user: "product / language / place".
+std::string instructionTwinText(const platform::dataset::Table& instructions,
+                                const platform::dataset::RowValues& row);
 
 // The user's three local tables of one data area: the storage places (a tree by name and parent
 // name), the stock of each product per place and the workplace instructions per product, country
@@ -86,11 +104,11 @@ public:
     // read gets this module's changes (the tables' change logs) applied to it as it is now
     // (platform::dataset::applyChanges), so nothing saved there is lost; one that cannot be read
     // back fails the write, naming it, and nothing is replaced; one removed since gets this
-    // module's table. What the write has to tell, in the screen language, goes to `hinweise`
-    // when given, else it is the error though the tables were written: the rows changed on both
-    // sides, whose other side's row stays, and the stock rows this module added or changed that
-    // now have a twin (StockTwins), both of which stay.
-    core::Status Speichern(std::string* hinweise = nullptr);
+    // module's table. What the write has to tell, in the screen language, goes to `notes` when
+    // given, else it is the error though the tables were written: the rows changed on both
+    // sides, whose other side's row stays, and the stock rows and instructions this module added
+    // or changed that now have a twin (TableTwins), both of which stay.
+    core::Status Speichern(SaveNotes* notes = nullptr);
     // Drops the changes not yet written, as after a failed edit.
     void Verwerfen();
     // Hears the steps of writing the tables (platform::FileGroup::replace).

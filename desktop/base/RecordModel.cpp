@@ -1,6 +1,8 @@
 #include "desktop/base/RecordModel.h"
 
+#include "core/PhraseFill.h"
 #include "desktop/common/QtText.h"
+#include "platform/dataset/Field.h"
 #include "platform/dataset/TableView.h"
 
 #include <QColor>
@@ -18,7 +20,33 @@ const QColor kCreme(0xFF, 0xFB, 0xF0);
 // A row with a note: something in it is wrong.
 const QColor kNoted(0xFF, 0xD8, 0xD0);
 
+constexpr int kPhraseNoNumber = 42;      // "%s: \"%s\" is not a number"
+constexpr int kPhraseNoWholeNumber = 61; // "%s: \"%s\" is not a whole number"
+constexpr int kPhraseTooLong = 62;       // "%s: \"%s\" is longer than the %s characters ..."
+
 } // namespace
+
+std::string refusedValueText(const dataset::Field& field, std::string label,
+                             const std::string& typed, const std::string& reason)
+{
+    // A label such as "Package size:" names the field before the colon this adds.
+    while (!label.empty() && (label.back() == ':' || label.back() == ' '))
+        label.pop_back();
+    const bool number = dataset::isIntegerType(field.type) || dataset::isDecimalType(field.type) ||
+                        field.type == dataset::FieldType::Float ||
+                        field.type == dataset::FieldType::Single;
+    if (number && !typed.empty()) {
+        if (!dataset::toFloat(dataset::Value{typed}))
+            return core::screenMessage(kPhraseNoNumber, {label, typed});
+        if (dataset::isIntegerType(field.type) && !dataset::toInteger(dataset::Value{typed}))
+            return core::screenMessage(kPhraseNoWholeNumber, {label, typed});
+    }
+    if (dataset::isTextType(field.type) && field.maxCharacters() != 0 &&
+        static_cast<std::size_t>(QString::fromStdString(typed).size()) > field.maxCharacters())
+        return core::screenMessage(kPhraseTooLong,
+                                   {label, typed, std::to_string(field.maxCharacters())});
+    return label + ": " + reason;
+}
 
 QString wertText(const dataset::Value& value)
 {
@@ -134,10 +162,14 @@ dataset::EditStatus RecordModel::setValueText(int zeile, std::size_t field, data
     const bool begonnen = !hasPendingEdit();
     if (begonnen)
         m_view->edit();
+    const std::string getippt = dataset::toText(wert);
     if (platform::Status gesetzt = m_view->setValue(field, std::move(wert)); !gesetzt) {
         if (begonnen)
             m_view->cancel();
-        dataset::EditStatus status{dataset::kErrorInvalidValue, gesetzt.error()};
+        dataset::EditStatus status{dataset::kErrorInvalidValue,
+                                   refusedValueText(m_view->table().fields().at(field),
+                                                    utf8(displayName(field)), getippt,
+                                                    gesetzt.error())};
         melden(status);
         return status;
     }
@@ -172,6 +204,13 @@ dataset::EditStatus RecordModel::postPending()
     }
     if (BeforeWriting)
         BeforeWriting(*m_view);
+    if (PostRefusal) {
+        if (std::string grund = PostRefusal(*m_view); !grund.empty()) {
+            dataset::EditStatus status{dataset::kErrorKeyViolation, std::move(grund)};
+            melden(status);
+            return status;
+        }
+    }
     dataset::EditStatus status = m_view->post();
     melden(status);
     return status;

@@ -13,8 +13,9 @@
 #include <vector>
 
 namespace platform::dataset {
+struct Field;
 class TableView;
-}
+} // namespace platform::dataset
 
 namespace desktop {
 
@@ -84,6 +85,9 @@ public:
     std::function<void(platform::dataset::TableView&)> AfterInsert;
     // Runs on every record about to be posted, after its values are set.
     std::function<void(platform::dataset::TableView&)> BeforeWriting;
+    // Says why the record about to be posted must not be (after BeforeWriting); empty when it
+    // may. A refusal is reported as a refused post is and keeps the edit pending.
+    std::function<std::string(const platform::dataset::TableView&)> PostRefusal;
     // Told of every refused value and post.
     std::function<void(const std::string&)> Meldung;
     // What is wrong with a row as stored; empty when nothing is. A row with a note is marked and
@@ -91,6 +95,8 @@ public:
     std::function<std::string(const platform::dataset::RowValues&)> RowNote;
     // The note of a row; empty without one or without RowNote.
     std::string rowNote(int zeile) const;
+    // The row that shows the table's row at this position; -1 when none does.
+    int rowOfPosition(std::size_t position) const { return rowFromPosition(position); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -119,6 +125,12 @@ private:
     bool m_readOnly = false;
     int m_current = -1;
 };
+
+// Why a typed value does not fit its field, as the user is told: the field's label and, in the
+// screen language, that a number field's text is not a number (or not a whole one) or that a
+// text is longer than the field holds; otherwise the label and the dataset's reason.
+std::string refusedValueText(const platform::dataset::Field& field, std::string label,
+                             const std::string& typed, const std::string& reason);
 
 // The text of a value as the grids show and copy it.
 QString wertText(const platform::dataset::Value& value);

@@ -4,12 +4,16 @@
 
 #include "desktop/base/BringToFront.h"
 #include "desktop/base/SubWindow.h"
+#include "desktop/common/QtText.h"
+#include "desktop/common/StatusLine.h"
 #include "desktop/mainwindow/IMainWindow.h"
 #include "desktop/register/TGefahrstoffkatasterForm.h"
 #include "desktop/register/TVersandForm.h"
 #include "productdata/TPlaetzeModule.h"
 
+#include <QMainWindow>
 #include <QMdiArea>
+#include <QStatusBar>
 
 namespace desktop {
 
@@ -60,6 +64,10 @@ TGefahrstoffkatasterForm* TActionDesktopController::ShowSubstanceRegister()
             return;
         }
         showSelectedDocument("BA");
+    };
+    services.statusMessage = [this](const std::string& text) {
+        if (QMainWindow* main = MainForm())
+            main->statusBar()->showMessage(qs(text), kStatusLineMs);
     };
     auto* form = new TGefahrstoffkatasterForm(std::move(services));
     m_substanceRegister = form;

@@ -21,6 +21,7 @@
 #include "desktop/common/UserMessage.h"
 #include "desktop/dialogs/TMitteilungsdialog.h"
 #include "desktop/environment/QtCursorDisplay.h"
+#include "desktop/common/StatusLine.h"
 #include "desktop/environment/QtShellOpener.h"
 #include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/register/TGefahrstoffkatasterForm.h"
@@ -47,9 +48,6 @@
 namespace desktop {
 
 namespace {
-
-// How long a note stays in the status bar.
-constexpr int kStatusMeldungMs = 30000;
 
 // Items of a menu: an action name, "|" for a separator, a name with ">" in
 // front for the "&Detergenzien" submenu.
@@ -294,7 +292,7 @@ void TTaviroForm::InitForm()
     previewServices.productLoader = &m_controller->currentProduct().ProduktLader();
     previewServices.address = &m_controller->currentProduct().AnschriftDatensatz();
     previewServices.statusMessage = [this](const std::string& meldung) {
-        statusBar()->showMessage(qs(meldung), kStatusMeldungMs);
+        statusBar()->showMessage(qs(meldung), kStatusLineMs);
     };
     m_documentPreview = std::make_unique<DocumentPreview>(*m_mdiArea, previewServices);
     m_controller->setDocumentPreview(m_documentPreview.get());

@@ -55,6 +55,16 @@ constexpr int kPhraseNeuerPlatz = 230;
 constexpr int kPhraseNichtGebucht = 884;
 // "Your changes could not be saved: %s ... Close the window and discard them?"
 constexpr int kPhraseTablesNotSaved = 706;
+// "An operating instruction for product %s, language %s and place %s exists already (%s). ..."
+constexpr int kPhraseInstructionTaken = 31;
+// "another row has the same product, language and place; a document prints only one of them"
+constexpr int kPhraseInstructionTwin = 33;
+// "row %s, now marked"
+constexpr int kPhraseRowMarked = 64;
+// "not among the rows the selected places and products show"
+constexpr int kPhraseRowHidden = 65;
+// "The new row was not kept: nothing was entered in it."
+constexpr int kPhraseEmptyRowDropped = 63;
 
 // The sign buttons from left to right.
 constexpr std::string_view kCharacterFields[] = {
@@ -328,6 +338,12 @@ void TGefahrstoffkatasterForm::connectSources()
         summenBerechnen();
         m_ui->BestandHinweisLabel->setText(qs(m_stock->rowNote(m_stock->currentRow())));
     };
+    m_instruction->RowNote = [this](const dataset::RowValues& werte) {
+        return instructionRowNote(werte);
+    };
+    m_instruction->PostRefusal = [this](const dataset::TableView& view) {
+        return instructionKeyTaken(view);
+    };
     connect(m_stock, &RecordModel::recordChanged, this, stockChanged);
     connect(m_stock, &QAbstractItemModel::modelReset, this, stockChanged);
     for (RecordModel* source : {m_stock, m_instruction, m_platz})
@@ -491,6 +507,60 @@ std::string TGefahrstoffkatasterForm::stockRowNote(const dataset::RowValues& wer
            (doubts.empty() ? std::string() : "; " + doubts);
 }
 
+std::string TGefahrstoffkatasterForm::instructionRowNote(const dataset::RowValues& werte) const
+{
+    if (m_instruction->view() == nullptr)
+        return {};
+    const dataset::Table& table = m_instruction->view()->table();
+    if (!m_instructionTwins || !m_instructionTwins->isFor(table))
+        m_instructionTwins.emplace(table, productdata::kInstructionKey);
+    return m_instructionTwins->twinned(werte) ? screenPhraseUtf8(kPhraseInstructionTwin)
+                                              : std::string();
+}
+
+std::string TGefahrstoffkatasterForm::instructionKeyTaken(const dataset::TableView& view)
+{
+    const dataset::Table& table = view.table();
+    const dataset::RowValues& neu = view.current();
+    const std::string key = productdata::twinKey(table, neu, productdata::kInstructionKey);
+    // The row being edited holds its own key.
+    const bool editing = view.state() == dataset::EditState::Edit;
+    const std::size_t eigene = editing ? view.rowPosition() : table.rows().size();
+    // A row that keeps its key keeps it, also one of twins already stored: its edit is no new twin.
+    if (editing && productdata::twinKey(table, table.rows().at(eigene).values,
+                                        productdata::kInstructionKey) == key)
+        return {};
+    std::optional<std::size_t> holder;
+    for (std::size_t i = 0; i < table.rows().size() && !holder; ++i) {
+        const dataset::Row& row = table.rows()[i];
+        if (row.visible() && i != eigene &&
+            productdata::twinKey(table, row.values, productdata::kInstructionKey) == key)
+            holder = i;
+    }
+    if (!holder)
+        return {};
+    const int zeile = m_instruction->rowOfPosition(*holder);
+    if (zeile >= 0) {
+        // Marked once the refusal is told; the new row stays the current one, with its edit.
+        QTimer::singleShot(0, this, [this, zeile] {
+            QTableView* grid = m_ui->AnweisungGrid;
+            const QModelIndex index = m_instruction->index(zeile, 0);
+            grid->scrollTo(index);
+            grid->selectionModel()->select(index, QItemSelectionModel::Select |
+                                                      QItemSelectionModel::Rows);
+        });
+    }
+    const auto text = [&](const char* field) {
+        const auto index = table.findField(field);
+        return index ? dataset::toText(neu.at(*index)) : std::string();
+    };
+    return core::screenMessage(
+        kPhraseInstructionTaken,
+        {text("Kennung"), text("Land"), text("Platz"),
+         zeile >= 0 ? core::screenMessage(kPhraseRowMarked, {std::to_string(zeile + 1)})
+                    : core::screenMessage(kPhraseRowHidden)});
+}
+
 std::string TGefahrstoffkatasterForm::onlyPlace() const
 {
     const auto chosen = m_ui->PlaetzeFrame->PlaetzeTree()->selectedItems();
@@ -568,8 +638,14 @@ void TGefahrstoffkatasterForm::Buchen()
     // Every control writes its field when it loses the focus.
     if (QWidget* fokus = focusWidget())
         fokus->clearFocus();
-    if (CurrentSource().post() && &CurrentSource() == m_platz)
+    RecordModel& source = CurrentSource();
+    const bool leer = source.inserting() && !source.hasEditToKeep();
+    if (!source.post())
+        return;
+    if (&source == m_platz)
         m_ui->PlaetzeFrame->settlePendingPlace();
+    else if (leer && m_services.statusMessage)
+        m_services.statusMessage(screenPhraseUtf8(kPhraseEmptyRowDropped));
 }
 
 void TGefahrstoffkatasterForm::Abbrechen()
@@ -614,11 +690,13 @@ bool TGefahrstoffkatasterForm::tablesSaved()
 {
     if (!MyPlaetzeModule)
         return true;
-    std::string hinweise;
+    productdata::SaveNotes hinweise;
     const core::Status status = MyPlaetzeModule->Speichern(&hinweise);
     if (status) {
+        // Rows kept twice lose nothing: a notice. A change another user's overrode is lost.
         if (!hinweise.empty())
-            melden(hinweise);
+            tellUser(hinweise.text(), hinweise.clashes.empty() ? core::TMsgDlgType::mtInformation
+                                                               : core::TMsgDlgType::mtWarning);
         return true;
     }
     // Nothing was written: the window stays with the edits, to try again, unless the user
@@ -627,7 +705,8 @@ bool TGefahrstoffkatasterForm::tablesSaved()
         return false;
     const int answer = core::Logging()->ModalerDialog(
         core::screenMessage(kPhraseTablesNotSaved, {status.error()}), core::TMsgDlgType::mtError,
-        core::buttons({core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo}), 0);
+        core::buttons({core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo}), 0,
+        core::TMsgDlgBtn::mbNo);
     if (answer != core::modal::mrYes)
         return false;
     MyPlaetzeModule->Verwerfen();

@@ -2,6 +2,7 @@
 
 #include "desktop/base/TBasisForm.h"
 #include "productdata/StockAmounts.h"
+#include "productdata/TableTwins.h"
 
 #include <QWidget>
 
@@ -56,6 +57,8 @@ struct RegisterServices {
     std::function<void(const std::string& kennung, const std::string& land,
                        const std::string& platz)>
         callOperatingInstruction;
+    // Shows a line in the main window's status bar; none: the line is not shown.
+    std::function<void(const std::string&)> statusMessage;
 };
 
 // The register window: the storage places, the stock of each product per place and the
@@ -63,16 +66,20 @@ struct RegisterServices {
 // substance tree on the right, whose selections filter the table of the current page (a
 // selected root filters nothing, so the window opens on every row the register lists). A stock
 // row that the register leaves out or lists though it cannot be right is marked, names what is
-// wrong in its tooltip and, while it is the current row, under the grid. New rows
+// wrong in its tooltip and, while it is the current row, under the grid; so is an instruction
+// that shares its product, language and place with another, and a change that would make one is
+// refused, naming and marking the row that holds that key. New rows
 // take the one selected product and place; a new instruction also takes the product's signs
 // from its master record. A change waits in its row until it is posted (the navigator's post,
 // moving to another row) or cancelled (the navigator's cancel, Escape); a new row, and a new
 // place added by the navigator, is such a change until posted, and one nobody filled in is never
-// written. Closing the window asks whether to keep a change not yet posted. The tables are
+// written (a new row dropped at the post says so in the status line). Closing the window asks
+// whether to keep a change not yet posted. The tables are
 // written as the window closes, merged with what another user saved meanwhile
-// (TPlaetzeModule::Speichern), and what the write has to say (rows both changed, stock rows that
-// now repeat one another) is shown; when they cannot be written the window says why and stays
-// with its changes unless the user chooses to drop them. Local tables that cannot be opened are
+// (TPlaetzeModule::Speichern), and what the write has to say is shown: rows both changed as a
+// warning, rows that now repeat one another as a notice. When they cannot be written the window
+// says why and stays with its changes unless the user chooses to drop them (the question's
+// default keeps them). Local tables that cannot be opened are
 // reported (phrase 44) and the window closes.
 class TGefahrstoffkatasterForm : public QWidget, public TBasisForm {
     Q_OBJECT
@@ -130,6 +137,11 @@ private:
     // why the register leaves it out, else that the delivery holds no such product (marked as
     // the list marks it) and what it lists but cannot be right; empty for a sound row.
     std::string stockRowNote(const platform::dataset::RowValues& werte) const;
+    // Why the instruction about to be posted must not be: it is new or changes its product,
+    // language or place, and another row of the table has them. Marks that row in the grid.
+    std::string instructionKeyTaken(const platform::dataset::TableView& view);
+    // The note of an instruction row that shares its key with another (TableTwins).
+    std::string instructionRowNote(const platform::dataset::RowValues& werte) const;
     void bestandEingefuegt(platform::dataset::TableView& view);
     void anweisungEingefuegt(platform::dataset::TableView& view);
     std::string onlyPlace() const;
@@ -165,6 +177,8 @@ private:
     mutable std::optional<PlaceNames> m_placeNames;
     // The stock's twin rows, counted again when the table changed.
     mutable std::optional<productdata::StockTwins> m_twins;
+    // The instructions' twin rows, likewise.
+    mutable std::optional<productdata::TableTwins> m_instructionTwins;
 };
 
 } // namespace desktop

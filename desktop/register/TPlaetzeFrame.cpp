@@ -52,10 +52,13 @@ core::Status TPlaetzeFrame::Initialisieren()
     return status;
 }
 
-// The widget's items from the model, each carrying its node id; the root is not editable.
-void TPlaetzeFrame::buildTree()
+// The widget's items from the model, each carrying its node id; the root is not editable. The
+// current item, which F2, Delete, Insert and the navigator act on, is `aktuell`, else the one
+// before when its place still stands, else the first selected node, else the root.
+void TPlaetzeFrame::buildTree(std::optional<std::size_t> aktuell)
 {
     m_aufbau = true;
+    const std::size_t vorher = knotenVon(m_tree->currentItem());
     m_tree->clear();
     std::map<std::size_t, QTreeWidgetItem*> items;
     for (std::size_t id : m_baum->Baumfolge()) {
@@ -72,6 +75,19 @@ void TPlaetzeFrame::buildTree()
         items[id] = item;
     }
     m_tree->expandAll();
+    QTreeWidgetItem* current = nullptr;
+    for (const std::optional<std::size_t> id : {aktuell, std::optional(vorher)}) {
+        if (id && items.contains(*id)) {
+            current = items.at(*id);
+            break;
+        }
+    }
+    if (current == nullptr && !m_tree->selectedItems().isEmpty())
+        current = m_tree->selectedItems().front();
+    if (current == nullptr && !items.empty())
+        current = items.begin()->second;
+    if (current != nullptr)
+        m_tree->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
     m_aufbau = false;
 }
 
@@ -128,8 +144,9 @@ void TPlaetzeFrame::NewPlace(bool pending)
     m_baum->NeuerKnoten = NeuerKnoten;
     auto neu = m_baum->NewPlace(knotenVon(m_tree->currentItem()), pending);
     melden(neu ? core::Status{} : core::Status{core::Error{neu.error()}});
-    // Also after a refusal: adding may have dropped the pending place.
-    buildTree();
+    // Also after a refusal: adding may have dropped the pending place. The new place is the
+    // current item, so that the next command acts on it.
+    buildTree(neu ? std::optional<std::size_t>(*neu) : std::nullopt);
 }
 
 bool TPlaetzeFrame::hasPendingPlace() const
@@ -163,8 +180,9 @@ void TPlaetzeFrame::DeletePlace()
     QTreeWidgetItem* item = m_tree->currentItem();
     if (!m_baum || item == nullptr || knotenVon(item) == productdata::PlacesTree::kWurzel)
         return;
+    const std::size_t eltern = m_baum->knoten(knotenVon(item)).eltern;
     melden(m_baum->DeletePlace(knotenVon(item)));
-    buildTree();
+    buildTree(eltern);
 }
 
 void TPlaetzeFrame::umbenannt(QTreeWidgetItem* item)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildTree();
+    void buildTree(std::optional<std::size_t> aktuell = std::nullopt);
     void selektionUebernehmen();
     void umbenannt(QTreeWidgetItem* item);
     void melden(const core::Status& status) const;

@@ -42,14 +42,17 @@ public:
 // Answers every message box with a fixed result and keeps the messages.
 class RecordingDialog : public core::IDialogForm {
 public:
-    int SetDialog(const std::string& Msg, core::TMsgDlgType, core::TMsgDlgButtons, int,
+    int SetDialog(const std::string& Msg, core::TMsgDlgType type, core::TMsgDlgButtons, int,
                   std::optional<core::TMsgDlgBtn> standard = std::nullopt) override
     {
         messages.push_back(Msg);
+        types.push_back(type);
         defaults.push_back(standard);
         return answer;
     }
     std::vector<std::string> messages;
+    // The kind of each message: error, warning, notice, question.
+    std::vector<core::TMsgDlgType> types;
     // The button Enter presses in each message, as asked for.
     std::vector<std::optional<core::TMsgDlgBtn>> defaults;
     int answer = core::modal::mrOk;

@@ -11,8 +11,12 @@
 
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
+#include "productdata/TPlaetzeModule.h"
+
+#include <fstream>
 
 #include <QAction>
+#include <QStatusBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -82,17 +86,24 @@ protected:
         writeProgramIni((root() / "data").string() + "/");
         startSampleDesktop();
     }
+
+    // Shows the main window active, opens the register window in it and turns to the stock.
+    void openOnQuantities(QPointer<TGefahrstoffkatasterForm>& kataster)
+    {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        kataster = controller().ShowSubstanceRegister();
+        ASSERT_FALSE(kataster.isNull());
+        ASSERT_TRUE(kataster->Bereit());
+        kataster->GefahrstoffkatasterPageControl()->setCurrentIndex(1);
+    }
 };
 
 TEST_F(RegisterActionsOnACopy, ClosingTheMainWindowAsksAboutAChangeTheRegisterHasNotPosted)
 {
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QPointer<TGefahrstoffkatasterForm> kataster = controller().ShowSubstanceRegister();
-    ASSERT_FALSE(kataster.isNull());
-    ASSERT_TRUE(kataster->Bereit());
-    kataster->GefahrstoffkatasterPageControl()->setCurrentIndex(1);
+    QPointer<TGefahrstoffkatasterForm> kataster;
+    ASSERT_NO_FATAL_FAILURE(openOnQuantities(kataster));
     RecordModel& stock = kataster->BestandSource();
     ASSERT_GT(stock.rowCount(), 0);
     auto* grid = kataster->findChild<QTableView*>(QStringLiteral("BestandGrid"));
@@ -117,6 +128,44 @@ TEST_F(RegisterActionsOnACopy, ClosingTheMainWindowAsksAboutAChangeTheRegisterHa
     dialog->answer = core::modal::mrNo;
     EXPECT_TRUE(form->close());
     EXPECT_EQ(dialog->messages, (std::vector<std::string>{asked, asked}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(kataster.isNull());
+}
+
+// In the program: ✓ on a new stock row nobody filled in says in the main window's status bar that
+// the row was not kept. A change posted to a stock file that is then broken cannot be saved at
+// the program's close: the question keeps the program, the window and the change by default
+// (Enter), and only "Ja" closes and drops it.
+TEST_F(RegisterActionsOnACopy, AFailedSaveAtTheProgramsCloseKeepsTheChangeByDefault)
+{
+    QPointer<TGefahrstoffkatasterForm> kataster;
+    ASSERT_NO_FATAL_FAILURE(openOnQuantities(kataster));
+    RecordModel& stock = kataster->BestandSource();
+    kataster->Einfuegen();
+    ASSERT_TRUE(stock.inserting());
+    kataster->Buchen();
+    EXPECT_FALSE(stock.inserting());
+    EXPECT_EQ(form->statusBar()->currentMessage().toStdString(),
+              core::LocaleRes()->LoadString(63));
+
+    ASSERT_GT(stock.rowCount(), 0);
+    ASSERT_TRUE(stock.setValueText(0, *stock.fieldIndex("AnzMaximal"), std::string("99")));
+    kataster->Buchen();
+    ASSERT_FALSE(stock.hasPendingEdit());
+    std::ofstream(kataster->PlaetzeModule().Pfad() / "Bestand.cds", std::ios::trunc)
+        << "kein Paket";
+    dialog->messages.clear();
+    dialog->defaults.clear();
+    dialog->answer = core::modal::mrNo;
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(dialog->defaults.size(), 1U);
+    EXPECT_EQ(dialog->defaults[0], core::TMsgDlgBtn::mbNo);
+    ASSERT_FALSE(kataster.isNull());
+    EXPECT_TRUE(kataster->isVisible());
+    EXPECT_NE(core::Programmeinstellungen().get(), nullptr); // the program goes on
+
+    dialog->answer = core::modal::mrYes;
+    EXPECT_TRUE(form->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(kataster.isNull());
 }

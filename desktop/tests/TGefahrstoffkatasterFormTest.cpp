@@ -13,6 +13,9 @@
 #include "desktop/register/TSubstanzenFrame.h"
 #include "desktop/tests/Artefacts.h"
 #include "desktop/tests/DesktopFixture.h"
+#include "desktop/tests/PreviewEnvironment.h"
+#include "desktop/common/ProgramPictures.h"
+#include "documents/instructions/TBaOutput.h"
 #include "documents/lists/TGefahrstoffkatasterOutput.h"
 #include "layout/ListRows.h"
 #include "layout/TOutput.h"
@@ -137,6 +140,7 @@ protected:
         services.places = std::make_unique<productdata::TPlaetzeModule>();
         services.places->TabellenSetzen(tables());
         services.deliveryFolder = deliveryFolder.empty() ? delivery() : deliveryFolder;
+        services.statusMessage = [this](const std::string& line) { statusLines.push_back(line); };
         return std::make_unique<TGefahrstoffkatasterForm>(std::move(services));
     }
 
@@ -222,6 +226,8 @@ protected:
 
     std::shared_ptr<testing::RecordingDialog> dialog =
         std::make_shared<testing::RecordingDialog>();
+    // The lines the window showed in the status bar.
+    std::vector<std::string> statusLines;
 
 private:
     std::filesystem::path m_dir;
@@ -717,6 +723,132 @@ TEST_F(Gefahrstoffkataster, ANewRowOrPlaceWaitsUntilPostedAndOneNeverFilledInIsN
     }
 }
 
+// ➕ on the places page with B chosen makes the pending "Neuer Platz" below B the tree's current
+// item, so that the next command acts on it: 🗑 and Delete take it out again, F2 opens its name
+// for editing and a name typed there is written, and a second ➕ adds below B again, not below
+// the root.
+TEST_F(Gefahrstoffkataster, AfterANewPlaceEveryCommandActsOnIt)
+{
+    enum class Then : std::uint8_t { DeleteButton, DeleteKey, F2, PlusAgain };
+    struct Case {
+        const char* name;
+        Then then;
+        std::vector<std::string> placesAfter; // Platz.cds after closing
+    };
+    const Case cases[] = {
+        {"🗑", Then::DeleteButton, {"A", "B", "O'Brien"}},
+        {"Delete", Then::DeleteKey, {"A", "B", "O'Brien"}},
+        {"F2, a name typed", Then::F2, {"A", "B", "O'Brien", "Regal 9"}},
+        {"➕ again", Then::PlusAgain, {"A", "B", "O'Brien"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto form = open();
+        ASSERT_TRUE(form->Bereit());
+        showOn(*form, 0);
+        QTreeWidget* tree = form->PlaetzeFrame()->PlaetzeTree();
+        choose(tree, {QStringLiteral("B")});
+        tree->setCurrentItem(tree->selectedItems().front());
+        click(*form, "Einfuegen");
+        const QString neuerPlatz =
+            QString::fromStdString(std::string(core::LocaleRes()->LoadString(230)));
+        ASSERT_NE(tree->currentItem(), nullptr);
+        EXPECT_EQ(tree->currentItem()->text(0), neuerPlatz);
+        EXPECT_EQ(tree->currentItem()->parent()->text(0), QStringLiteral("B"));
+        dialog->messages.clear();
+        switch (c.then) {
+        case Then::DeleteButton:
+            click(*form, "Loeschen");
+            break;
+        case Then::DeleteKey:
+            QTest::keyClick(tree, Qt::Key_Delete);
+            break;
+        case Then::F2: {
+            QTest::keyClick(tree, Qt::Key_F2);
+            QWidget* editor = tree->indexWidget(tree->currentIndex());
+            ASSERT_NE(editor, nullptr) << "F2 opened no editor on the new place";
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, QStringLiteral("Regal 9"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            break;
+        }
+        case Then::PlusAgain:
+            click(*form, "Einfuegen");
+            ASSERT_NE(tree->currentItem(), nullptr);
+            EXPECT_EQ(tree->currentItem()->text(0), neuerPlatz);
+            EXPECT_EQ(tree->currentItem()->parent()->text(0), QStringLiteral("B"));
+            break;
+        }
+        const auto named = tree->findItems(neuerPlatz, Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(named.size(), c.then == Then::PlusAgain ? 1 : 0);
+        EXPECT_TRUE(dialog->messages.empty()) << dialog->messages.front();
+        EXPECT_TRUE(form->close());
+        form.reset();
+        std::vector<std::string> places;
+        for (const auto& row : stored(productdata::kPlaceFile))
+            places.push_back(row.front());
+        std::ranges::sort(places);
+        EXPECT_EQ(places, c.placesAfter);
+    }
+}
+
+// On the German screen the window speaks German: a refused place name and a refused number in a
+// cell say what is wrong in the screen language, and ✓ on a new row nobody filled in says in the
+// status line that the row was not kept.
+TEST_F(Gefahrstoffkataster, MessagesComeInTheScreenLanguage)
+{
+    auto form = open();
+    ASSERT_TRUE(form->Bereit());
+    showOn(*form, kQuantities);
+    RecordModel& stock = form->BestandSource();
+    const std::vector<std::string> places = column(stock, "Platz");
+    const int a = static_cast<int>(std::ranges::find(places, "A") - places.begin());
+    struct Case {
+        const char* field;
+        const char* typed;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"Groesse", "zwei", "Gebindegr\u00F6\u00DFe: \u201Ezwei\u201C ist keine Zahl"},
+        {"AnzMaximal", "2,5", "Menge Maximum: \u201E2,5\u201C ist keine Zahl"},
+        {"AnzMaximal", "2.5", "Menge Maximum: \u201E2.5\u201C ist keine ganze Zahl"},
+        {"GroesseEinheit", "Kilogramm-Fass", "Einheit: \u201EKilogramm-Fass\u201C ist l\u00E4nger "
+                                             "als die 11 Zeichen, die das Feld aufnimmt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialog->messages.clear();
+        type(*form, a, c.field, QString::fromUtf8(c.typed));
+        ASSERT_EQ(dialog->messages.size(), 1U);
+        EXPECT_EQ(dialog->messages[0], c.said);
+    }
+    click(*form, "Abbrechen");
+
+    dialog->messages.clear();
+    click(*form, "Einfuegen");
+    ASSERT_TRUE(stock.inserting());
+    click(*form, "Speichern");
+    EXPECT_FALSE(stock.inserting());
+    EXPECT_TRUE(dialog->messages.empty());
+    EXPECT_EQ(statusLines, std::vector<std::string>{
+                               "Die neue Zeile wurde nicht \u00FCbernommen: Es war nichts in ihr "
+                               "eingetragen."});
+    EXPECT_TRUE(form->close());
+    form.reset();
+    EXPECT_EQ(stored(productdata::kStockFile).size(), 5U);
+
+    // A place of the name a new place gets stands already.
+    write(productdata::kPlaceFile, productdata::PlaceFields(),
+          {{"A", Value{}, Value{}}, {"Neuer Platz", Value{}, Value{}}});
+    form = open();
+    showOn(*form, 0);
+    click(*form, "Einfuegen");
+    ASSERT_EQ(dialog->messages.size(), 1U);
+    EXPECT_EQ(dialog->messages[0], "ein Platz namens \u201ENeuer Platz\u201C besteht schon");
+}
+
 // The tables are written before the window goes. A stock file the other user removed is no
 // clash: this user's table is written. One that cannot be read back keeps the window open with
 // its change and says why; the user may repair it and close again, or choose to leave the change.
@@ -769,6 +901,8 @@ TEST_F(Gefahrstoffkataster, AFailedSaveKeepsTheWindowWithItsChangeUnlessTheUserL
         dialog->answer = c.leave ? core::modal::mrYes : core::modal::mrNo;
         EXPECT_EQ(form->close(), c.leave);
         ASSERT_EQ(dialog->messages.size(), 1U);
+        // Enter keeps the window and the change: only a deliberate "Yes" drops it.
+        EXPECT_EQ(dialog->defaults.back(), core::TMsgDlgBtn::mbNo);
         const std::string& said = dialog->messages[0];
         EXPECT_EQ(said.rfind(core::screenMessage(706, {""}).substr(0, 20), 0), 0U) << said;
         EXPECT_NE(said.find(file.string()), std::string::npos) << said;
@@ -817,6 +951,8 @@ TEST_F(Gefahrstoffkataster, TwinStockRowsAreKeptAndNamedByTheSaveTheWindowAndThe
         ASSERT_EQ(dialog->messages.size(), 1U);
         EXPECT_EQ(dialog->messages[0],
                   core::screenMessage(710, {productdata::kStockFile, "4711 / B / 1 kg"}));
+        // Nothing failed: a notice, not an error.
+        EXPECT_EQ(dialog->types.back(), core::TMsgDlgType::mtInformation);
     }
     {
         dialog->messages.clear();
@@ -862,6 +998,169 @@ TEST_F(Gefahrstoffkataster, TwinStockRowsAreKeptAndNamedByTheSaveTheWindowAndThe
     EXPECT_EQ(std::ranges::count(named, doubtAtB), 2) << ::testing::PrintToString(named);
     EXPECT_NE(engine.GetHint().find(doubtAtB), std::string::npos) << engine.GetHint();
     list.SetAusgabe(nullptr);
+}
+
+// An instruction is one per product, language and place. ➕ with NC-1001 (de) and a place where
+// it has one, a sign toggled, ✓; or a stored row moved onto that place: the window refuses the
+// post in the screen language, naming and marking the row that holds the key, and keeps the edit
+// until the user changes or drops it. Another place is taken, and so is a sign changed in one of
+// twins already stored, which keeps its key. Anweisung.cds gets the row exactly when it was
+// taken.
+TEST_F(Gefahrstoffkataster, AnInstructionWhoseProductLanguageAndPlaceStandIsRefused)
+{
+    struct Case {
+        const char* name;
+        const char* place; // the place chosen for ➕; nullptr: a stored row is edited
+        const char* editAt; // the stored row's place
+        const char* field;
+        const char* value;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"new at A, where one stands", "A", nullptr, nullptr, nullptr, true},
+        {"new at O'Brien", "O'Brien", nullptr, nullptr, nullptr, false},
+        {"the row at B moved to A", nullptr, "B", "Platz", "A", true},
+        {"a sign of a stored twin at C", nullptr, "C", "VerbotNaehe", "J", false},
+    };
+    const auto instruction = [](const char* platz) {
+        std::vector<Value> row(productdata::InstructionFields().size());
+        row[0] = "NC-1001";
+        row[1] = "de-";
+        row[2] = platz;
+        return row;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        write(productdata::kAnweisungDatei, productdata::InstructionFields(),
+              {instruction("A"), instruction("B"), instruction("C"), instruction("C")});
+        auto form = open();
+        ASSERT_TRUE(form->Bereit());
+        showOn(*form, kAnweisungen);
+        RecordModel& source = form->AnweisungSource();
+        QTreeWidget* places = form->PlaetzeFrame()->PlaetzeTree();
+        if (c.place != nullptr) {
+            choose(form->SubstanzenFrame()->SubstanzenTree(),
+                   {QStringLiteral("NC-1001 (de-DE):  Aceton")});
+            choose(places, {QString::fromUtf8(c.place)});
+            click(*form, "Einfuegen");
+            form->Zeichenbuttons()[0]->click();
+        } else {
+            places->clearSelection();
+            form->SubstanzenFrame()->SubstanzenTree()->clearSelection();
+            const std::vector<std::string> plaetze = column(source, "Platz");
+            const int row =
+                static_cast<int>(std::ranges::find(plaetze, c.editAt) - plaetze.begin());
+            ASSERT_TRUE(source.setValueText(row, *source.fieldIndex(c.field), Value{c.value}));
+        }
+        dialog->messages.clear();
+        click(*form, "Speichern");
+        QCoreApplication::processEvents(); // the holder is marked once the refusal is told
+        if (c.refused) {
+            const std::vector<std::string> plaetze = column(source, "Platz");
+            int holder = -1;
+            for (int row = 0; row < source.rowCount(); ++row) {
+                if (plaetze[row] == "A" && row != source.currentRow())
+                    holder = row;
+            }
+            ASSERT_GE(holder, 0);
+            ASSERT_EQ(dialog->messages.size(), 1U);
+            const std::string marked = core::screenMessage(64, {std::to_string(holder + 1)});
+            EXPECT_EQ(dialog->messages[0],
+                      core::screenMessage(31, {"NC-1001", "de-", "A", marked}));
+            EXPECT_EQ(dialog->messages[0].rfind(
+                          "F\u00FCr Produkt NC-1001, Sprache de- und Platz A besteht schon eine "
+                          "Betriebsanweisung (Zeile " + std::to_string(holder + 1) +
+                              ", jetzt markiert).",
+                          0),
+                      0U)
+                << dialog->messages[0];
+            EXPECT_TRUE(source.hasPendingEdit());
+            auto* grid = form->findChild<QTableView*>(QStringLiteral("AnweisungGrid"));
+            EXPECT_TRUE(grid->selectionModel()->isRowSelected(holder, {}));
+        } else {
+            EXPECT_TRUE(dialog->messages.empty()) << dialog->messages.front();
+            EXPECT_FALSE(source.hasPendingEdit());
+        }
+        dialog->answer = core::modal::mrNo; // closing drops a refused edit
+        EXPECT_TRUE(form->close());
+        form.reset();
+        const auto rows = stored(productdata::kAnweisungDatei);
+        EXPECT_EQ(rows.size(), c.refused || c.place == nullptr ? 4U : 5U);
+        EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row.at(2) == "A"; }),
+                  1);
+    }
+}
+
+// Two users each add the instruction of NC-1001 (de) at place B, each toggling another sign.
+// Both rows are kept; the second save names the key as a notice (nothing failed), and the window
+// marks both rows.
+TEST_F(Gefahrstoffkataster, TwinInstructionsOfTwoUsersAreNamedAsANoticeAndMarked)
+{
+    const auto addAtB = [&](TGefahrstoffkatasterForm& form, std::size_t sign) {
+        showOn(form, kAnweisungen);
+        choose(form.SubstanzenFrame()->SubstanzenTree(),
+               {QStringLiteral("NC-1001 (de-DE):  Aceton")});
+        choose(form.PlaetzeFrame()->PlaetzeTree(), {QStringLiteral("B")});
+        click(form, "Einfuegen");
+        form.Zeichenbuttons()[sign]->click();
+        click(form, "Speichern");
+        EXPECT_FALSE(form.AnweisungSource().hasPendingEdit());
+    };
+    {
+        auto mine = open();
+        auto theirs = open();
+        addAtB(*theirs, 0);
+        addAtB(*mine, 1);
+        ASSERT_TRUE(theirs->close());
+        EXPECT_TRUE(dialog->messages.empty());
+        ASSERT_TRUE(mine->close());
+        ASSERT_EQ(dialog->messages.size(), 1U);
+        EXPECT_EQ(dialog->messages[0],
+                  core::screenMessage(32, {productdata::kAnweisungDatei, "NC-1001 / de- / B"}));
+        EXPECT_EQ(dialog->types.back(), core::TMsgDlgType::mtInformation);
+    }
+    EXPECT_EQ(stored(productdata::kAnweisungDatei).size(), 2U);
+    auto form = open();
+    showOn(*form, kAnweisungen);
+    form->PlaetzeFrame()->PlaetzeTree()->clearSelection();
+    form->SubstanzenFrame()->SubstanzenTree()->clearSelection();
+    RecordModel& source = form->AnweisungSource();
+    ASSERT_EQ(source.rowCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(source.rowNote(row), core::screenMessage(33)) << row;
+}
+
+// The operating instructions of a place whose instruction stands twice (1 and 3 in the file)
+// print the first and say so in the preview's warning bar, naming both rows.
+TEST_F(Gefahrstoffkataster, APreviewOverTwinInstructionsNamesBothRowsInItsWarningBar)
+{
+    std::vector<Value> first(productdata::InstructionFields().size());
+    first[0] = "NC-1001";
+    first[1] = "de-";
+    first[2] = "A";
+    std::vector<Value> other = first;
+    other[2] = "B";
+    write(productdata::kAnweisungDatei, productdata::InstructionFields(), {first, other, first});
+    PreviewEnvironment u;
+    auto ba = std::make_unique<documents::TBaOutput>(&u.settings);
+    ba->SetDatenAnschrift(u.laden("NC-1001", "de-DE"), nullptr);
+    auto places = std::make_unique<productdata::TPlaetzeModule>();
+    places->TabellenSetzen(tables());
+    ba->SetPlaetzeModule(std::move(places));
+    ASSERT_TRUE(ba->SetGeltungsbereich("A"));
+    auto pictures = openProgramPictures();
+    OutputFormServices services = u.services;
+    services.pictures = pictures.get();
+    TAusgabeForm preview(services);
+    preview.SetInstructions(std::move(ba));
+    ASSERT_TRUE(preview.BildschirmZeichnen());
+    const QLabel* bar = preview.findChild<QLabel*>(QStringLiteral("WarnungLabel"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text().toStdString(),
+              core::screenMessage(34, {"Anweisung.cds", "2", "NC-1001", "de-", "A", "1, 3", "1"}));
+    preview.resize(1000, 500);
+    saveArtefact(preview, "instructions-twin-warning.png");
 }
 
 TEST_F(Gefahrstoffkataster, ANewInstructionCopiesTheProductsSigns)

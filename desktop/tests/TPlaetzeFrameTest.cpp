@@ -89,7 +89,7 @@ TEST_F(PlaetzeFrame, RenamingCarriesRowsAndARefusedNameIsShownAndUndone)
 
     item(QStringLiteral("Labor 2.14"))->setText(0, QStringLiteral("Werk Nordhalde"));
     ASSERT_EQ(u.dialog->messages.size(), 1u);
-    EXPECT_NE(u.dialog->messages[0].find("exists already"), std::string::npos);
+    EXPECT_EQ(u.dialog->messages[0], "ein Platz namens \u201EWerk Nordhalde\u201C besteht schon");
     EXPECT_NE(item(QStringLiteral("Labor 2.14")), nullptr) << "the old name stays";
 }
 

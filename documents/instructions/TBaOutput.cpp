@@ -3,6 +3,8 @@
 #include "core/FileNameParts.h"
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
+#include "core/Logging.h"
+#include "core/PhraseFill.h"
 #include "core/ProgramSettings.h"
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
@@ -22,6 +24,14 @@
 #include <cstdio>
 
 namespace documents {
+
+namespace {
+
+// "%s holds %s operating instructions for product %s, language %s and place %s (rows %s);
+// printed is row %s. ..."
+constexpr int kPhraseZwillinge = 34;
+
+} // namespace
 
 TBaOutput::TBaOutput(core::IniSettings* settings) : layout::TOutputInstructionsBlatt(settings)
 {
@@ -61,6 +71,7 @@ void TBaOutput::SetPlaetzeModule(std::unique_ptr<productdata::TPlaetzeModule> mo
 core::Status TBaOutput::SetGeltungsbereich(const std::string& value)
 {
     m_geltungsbereich = value;
+    m_zwillingsHinweis.clear();
     if (value.empty())
         return {};
     if (!MyPlaetzeModule) {
@@ -90,10 +101,40 @@ core::Status TBaOutput::SetGeltungsbereich(const std::string& value)
         " and Platz = " + dataset::quoteFilterValue(value);
     if (auto status = (*anweisung)->setFilter(filter); !status)
         return core::Error{std::string(productdata::kAnweisungDatei) + ": " + status.error()};
-    (*anweisung)->first();
+    m_zwillingsHinweis = zwillingeNennen(**anweisung);
+    if (!m_zwillingsHinweis.empty())
+        core::logEntry(core::TMessageId::msgError, m_zwillingsHinweis);
     TitelAktualisieren();
     CalcLayout();
     return {};
+}
+
+std::string TBaOutput::zwillingeNennen(platform::dataset::TableView& anweisung) const
+{
+    namespace dataset = platform::dataset;
+    // The rows as numbered in the file, counting the rows it stores; the cursor ends on the
+    // first, the row that prints.
+    std::vector<std::size_t> nummern;
+    const auto& rows = anweisung.table().rows();
+    for (anweisung.first(); !anweisung.eof(); anweisung.next()) {
+        const auto bis = rows.begin() + static_cast<std::ptrdiff_t>(anweisung.rowPosition());
+        nummern.push_back(static_cast<std::size_t>(std::count_if(
+                              rows.begin(), bis,
+                              [](const dataset::Row& row) { return row.visible(); })) +
+                          1);
+    }
+    anweisung.first();
+    if (nummern.size() < 2)
+        return {};
+    std::string liste;
+    for (std::size_t nummer : nummern)
+        liste += (liste.empty() ? "" : ", ") + std::to_string(nummer);
+    const productdata::TKundenStammdaten* daten = Daten();
+    return core::screenMessage(kPhraseZwillinge,
+                               {productdata::kAnweisungDatei, std::to_string(nummern.size()),
+                                daten ? daten->Kennung : std::string(),
+                                productdata::AnweisungLand(daten ? daten->IsoLocale : ""),
+                                m_geltungsbereich, liste, std::to_string(nummern.front())});
 }
 
 std::string TBaOutput::anweisungsFeld(std::string_view feld) const
@@ -168,6 +209,10 @@ void TBaOutput::DoInit(layout::IOutput& Sender)
     if (out == nullptr)
         return;
     out->SetFitOnNPages(core::readInteger(settings(), setting::OnePageOD));
+    // Each layout pass starts on page 1 at paragraph 0: the viewer's note names the twins anew.
+    if (out->Paragraph() == 0 && out->ActivePage() == 1 &&
+        out->Layout() == layout::TLayout::lyTesting)
+        out->SetHint(m_zwillingsHinweis);
     // The frame's side bars stand in the page border: the borders shrink by their width.
     const double a = out->AbschnittHeight() / out->PixelsPerMmY() + 2;
     const auto rand = static_cast<std::uint32_t>(layout::rundeGerade(a));

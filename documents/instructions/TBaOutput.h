@@ -11,6 +11,9 @@
 namespace core {
 class FileNameParts;
 }
+namespace platform::dataset {
+class TableView;
+}
 namespace productdata {
 class TPlaetzeModule;
 }
@@ -50,6 +53,13 @@ public:
     void SetPlaetzeModule(std::unique_ptr<productdata::TPlaetzeModule> module);
     productdata::TPlaetzeModule* PlaetzeModule() const { return MyPlaetzeModule.get(); }
 
+    // When the instruction table holds more than one row of the product, its locale and the
+    // scope (twins, as two users each adding the instruction make): the note naming them and
+    // the row that prints, the first in the table's order. Logged as an error when the scope is
+    // set (taviro-print and batch printing write it to stderr) and the viewer's note of every
+    // layout (IOutput::GetHint). Empty otherwise.
+    const std::string& ZwillingsHinweis() const { return m_zwillingsHinweis; }
+
     // The scope text of the generic form ("SimpleScopeOD").
     std::string GeltungsbereichEinfach;
 
@@ -78,6 +88,9 @@ private:
     // The value of a field of the scope's instruction row; empty without one.
     std::string anweisungsFeld(std::string_view feld) const;
     bool zeichenGezeigt(std::size_t i) const;
+    // The twin note of the filtered instruction table, as ZwillingsHinweis says; leaves the
+    // cursor on its first row.
+    std::string zwillingeNennen(platform::dataset::TableView& anweisung) const;
 
     void koerperProdukt(core::TParagraph& Para);
     void koerperVorsorge(core::TParagraph& Para);
@@ -96,6 +109,7 @@ private:
     std::string m_geltungsbereich;
     // The places of the places table as parts of file names, read when the scope is set.
     std::unique_ptr<core::FileNameParts> m_places;
+    std::string m_zwillingsHinweis;
     int coloroffset = 0;
     std::array<bool, kZeichen> m_gezeigt{};
     int bitmapslinks = 0;

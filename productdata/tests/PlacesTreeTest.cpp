@@ -1,5 +1,8 @@
 #include "LocalTablesFixture.h"
 
+#include "core/Globals.h"
+#include "core/PhraseFill.h"
+#include "core/TLocaleRes.h"
 #include "productdata/PlacesTree.h"
 #include "productdata/TDatasetUpgrader.h"
 #include "productdata/TPlaetzeModule.h"
@@ -253,7 +256,7 @@ TEST_F(PlaceTree, RefusesNamesThatWouldRepeatOrLoop)
     EXPECT_EQ(m_baum->GetErsteSelektion(), "Neuer Platz");
     auto second = m_baum->NewPlace(*first);
     ASSERT_FALSE(second);
-    EXPECT_NE(second.error().find("\"Neuer Platz\" exists already"), std::string::npos);
+    EXPECT_EQ(second.error(), core::screenMessage(40, {"Neuer Platz"}));
 
     const auto refused = [&](const std::string& node, const std::string& name) {
         auto status = m_baum->RenamePlace(find(node), name);
@@ -267,6 +270,38 @@ TEST_F(PlaceTree, RefusesNamesThatWouldRepeatOrLoop)
     EXPECT_EQ(column("Platz.cds", "Platz"),
               (std::vector<std::string>{"Regal 2", "Lager", "Regal 1", "Kiste", "Neuer Platz"}));
     EXPECT_EQ(column("Platz.cds", "Oberplatz").back(), "Kiste");
+}
+
+// A name the tree refuses is told in the screen language, which the desktop shows as it stands.
+TEST_F(PlaceTree, RefusedNamesAreToldInTheScreenLanguage)
+{
+    struct Case {
+        const char* screen;
+        const char* taken;
+        const char* empty;
+    };
+    const Case cases[] = {
+        {"de-DE", "ein Platz namens \u201ERegal 1\u201C besteht schon",
+         "ein Platz braucht einen Namen"},
+        {"en-GB", "a place named \"Regal 1\" exists already", "a place needs a name"},
+    };
+    writeTables(kLager);
+    build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto screen = std::make_shared<core::TLocaleRes>();
+        screen->SetLocale(c.screen);
+        core::LocaleRes().set(screen);
+        const core::Status taken = m_baum->RenamePlace(find("Regal 2"), "Regal 1");
+        const core::Status empty = m_baum->RenamePlace(find("Regal 2"), "");
+        core::LocaleRes().reset();
+        ASSERT_FALSE(taken);
+        ASSERT_FALSE(empty);
+        EXPECT_EQ(taken.error(), c.taken);
+        EXPECT_EQ(empty.error(), c.empty);
+    }
+    EXPECT_EQ(column("Platz.cds", "Platz"),
+              (std::vector<std::string>{"Regal 2", "Lager", "Regal 1", "Kiste"}));
 }
 
 // The three tables name places: a run killed at any step of writing a rename must leave them,

@@ -532,6 +532,67 @@ TEST_F(PlaetzeModule, ASaveAppliesItsOwnChangesToWhatAnotherUserSavedMeanwhile)
     EXPECT_EQ(*platform::readWholeFile(m_dir / kStockFile), "kein Paket");
 }
 
+// An operating instruction is one per product, language and place. Two users who each add one
+// for the same key, or one user who adds a second beside a stored one, keep both rows, and the
+// save names the key as a notice, not a clash; instructions for other places make no twin. The
+// sample stores NC-1001 (de-) at Labor 2.14.
+TEST_F(PlaetzeModule, ASaveNamesInstructionsThatNowShareProductLanguageAndPlace)
+{
+    struct Case {
+        const char* name;
+        const char* theirs; // the place of the instruction they add; "" for none
+        const char* mine;
+        const char* twins; // the key named; "" for none
+        std::size_t rows;  // NC-1001's instructions afterwards
+    };
+    const Case cases[] = {
+        {"both add one at Abf\u00FCllung", "Abf\u00FCllung", "Abf\u00FCllung",
+         "NC-1001 / de- / Abf\u00FCllung", 3},
+        {"this one adds a second at Labor 2.14", "", "Labor 2.14", "NC-1001 / de- / Labor 2.14", 2},
+        {"each adds one at another place", "Abf\u00FCllung", "S\u00E4ureschrank", "", 3},
+    };
+    // Each user writes a text of their own: rows alike in every field would be one row.
+    const auto add = [](TPlaetzeModule& module, const char* platz, const char* text) {
+        auto anweisung = module.AnweisungTabelle();
+        ASSERT_TRUE(anweisung) << anweisung.error();
+        (*anweisung)->append();
+        ASSERT_TRUE((*anweisung)->setValue("SchutzPersonen", std::string(text)));
+        ASSERT_TRUE((*anweisung)->setValue("Kennung", std::string("NC-1001")));
+        ASSERT_TRUE((*anweisung)->setValue("Land", std::string("de-")));
+        ASSERT_TRUE((*anweisung)->setValue("Platz", std::string(platz)));
+        ASSERT_TRUE((*anweisung)->post());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        copySampleTables();
+        TPlaetzeModule mine;
+        mine.TabellenSetzen(m_dir);
+        ASSERT_TRUE(mine.AnweisungTabelle());
+        if (*c.theirs != '\0') {
+            TPlaetzeModule theirs;
+            theirs.TabellenSetzen(m_dir);
+            add(theirs, c.theirs, "ihre");
+            SaveNotes notes;
+            ASSERT_TRUE(theirs.Speichern(&notes));
+            EXPECT_TRUE(notes.empty()) << notes.text();
+        }
+        add(mine, c.mine, "meine");
+        SaveNotes notes;
+        const core::Status saved = mine.Speichern(&notes);
+        ASSERT_TRUE(saved) << saved.error();
+        EXPECT_TRUE(notes.clashes.empty()) << notes.text();
+        const std::vector<std::string> expected =
+            *c.twins == '\0' ? std::vector<std::string>{}
+                             : std::vector<std::string>{
+                                   core::screenMessage(32, {kAnweisungDatei, c.twins})};
+        EXPECT_EQ(notes.twins, expected);
+        EXPECT_EQ(std::ranges::count(column(std::string(kAnweisungDatei), "Kennung"), "NC-1001"),
+                  static_cast<std::ptrdiff_t>(c.rows));
+    }
+}
+
 TEST_F(PlaetzeModule, AMissingTableIsAnErrorNamingTheFile)
 {
     TPlaetzeModule module;

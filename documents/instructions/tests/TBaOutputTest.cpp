@@ -3,8 +3,12 @@
 #include "documents/instructions/TBaOutput.h"
 
 #include "core/ILocaleRes.h"
+#include "core/Logging.h"
+#include "core/PhraseFill.h"
 #include "core/SettingsSections.h"
+#include "platform/dataset/TableView.h"
 #include "productdata/TAnschriftDatensatz.h"
+#include "productdata/TPlaetzeModule.h"
 
 #include <algorithm>
 #include <set>
@@ -147,6 +151,49 @@ TEST_F(BaOutput, TheScopeAddsThePlacesTextsAndTheGenericFormLeavesThemOut)
         EXPECT_EQ(vorkommen(ohne, t), 0) << t;
     }
     EXPECT_TRUE(inFolge(mit, balken(ba)));
+}
+
+// Two instructions for one product, language and place (twins two users made): the document
+// prints the first in the table's order and names both rows and the one it printed, once, as an
+// error (stderr of taviro-print) and as the viewer's note; a single row names nothing.
+TEST_F(BaOutput, TwinInstructionsOfTheScopeAreNamedWithTheRowThatPrints)
+{
+    BlattUmgebung u;
+    const auto daten = u.laden("NC-1001", "de-DE");
+    ASSERT_TRUE(daten);
+    for (const bool twin : {false, true}) {
+        SCOPED_TRACE(twin ? "twin" : "one row");
+        auto tabellen = lokaleTabellen();
+        auto anweisung = tabellen->AnweisungTabelle();
+        ASSERT_TRUE(anweisung) << anweisung.error();
+        if (twin) {
+            (*anweisung)->append();
+            for (const auto& [field, value] :
+                 {std::pair<const char*, const char*>{"Kennung", "NC-1001"}, {"Land", "de-"},
+                  {"Platz", "Labor 2.14"}, {"SchutzPersonen", "Zweite Anweisung"}})
+                ASSERT_TRUE((*anweisung)->setValue(field, std::string(value)));
+            ASSERT_TRUE((*anweisung)->post());
+        }
+        TBaOutput ba(&u.e.settings);
+        ba.SetDatenAnschrift(daten, nullptr);
+        ba.SetPlaetzeModule(std::move(tabellen));
+        std::vector<std::string> named;
+        {
+            const core::ReportedErrors errors;
+            ASSERT_TRUE(ba.SetGeltungsbereich("Labor 2.14"));
+            named = errors.errors();
+        }
+        const std::string note =
+            twin ? core::screenMessage(34, {"Anweisung.cds", "2", "NC-1001",
+                                                                "de-", "Labor 2.14", "1, 3", "1"})
+                 : std::string();
+        EXPECT_EQ(ba.ZwillingsHinweis(), note);
+        EXPECT_EQ(named, twin ? std::vector<std::string>{note} : std::vector<std::string>{});
+        const std::string text = alles(schreiben(ba, u, twin ? "zwilling" : "einzeln"));
+        EXPECT_EQ(vorkommen(text, "Aceton nur unter"), 1);
+        EXPECT_EQ(vorkommen(text, "Zweite Anweisung"), 0);
+        std::filesystem::remove_all(m_dir / "lokal");
+    }
 }
 
 TEST_F(BaOutput, AScopeWithoutARowPrintsNoPlaceTextsAndAQuotedNameMatchesNothing)
