@@ -10,7 +10,6 @@ fi
 rest=${DEVICE_URI#testdevice:/}
 seconds=${rest%%/*}
 status=${rest#*/}
-echo "INFO: Device answering"
 sleep "$seconds"
 [ "$status" = 0 ] && exit 0
 echo "ERROR: Device not answering" >&2
