@@ -48,8 +48,8 @@ struct JobReport {
     std::string account() const { return state.account(); }
 };
 
-// The report on `job`, sent to `printer` (empty: the queue that holds it), from its state (or why the state cannot be read);
-// nothing when the service printed it.
+// The report on `job`, sent to `printer` (empty: the queue that holds it), from its state (or why
+// the state cannot be read); nothing when the service printed it.
 std::optional<JobReport> reportOf(const std::string& printer, int job,
                                   const core::Result<platform::PrintJobState>& state);
 // Watches `job` of the print service `server` (empty: the user's) for `watch` at most, until it

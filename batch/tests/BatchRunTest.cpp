@@ -653,7 +653,8 @@ TEST_F(BatchPrinter, OnlyAJobTheServiceCompletedCountsAsPrinted)
          "Device not answering", {}},
         {"the queue removed while the first job prints", "weg",
          [] { return printtest::addTestDeviceQueue(cupsd(), "weg", 30, 0); }, true,
-         {State::Failed, State::Failed}, Outcome::Failed, "", OutputUnavailable::Reason::PrinterGone},
+         {State::Failed, State::Failed}, Outcome::Failed, "",
+         OutputUnavailable::Reason::PrinterGone},
         {"a device that fails some seconds later", "spaet",
          [] { return printtest::addTestDeviceQueue(cupsd(), "spaet", 2, 6); }, false,
          {State::Sent}, Outcome::NotYetPrinted, "Device not answering", {}},
@@ -674,7 +675,11 @@ TEST_F(BatchPrinter, OnlyAJobTheServiceCompletedCountsAsPrinted)
         const std::vector<TProduktDruckInfo> selection(
             drei.begin(), drei.begin() + static_cast<std::ptrdiff_t>(fall.states.size()));
         PrinterOutput printer(fall.printer, &settings, cupsd().server(), pictures.first());
-        printer.SetJobWatch(std::chrono::milliseconds(200));
+        // A job that settles at once is watched until it does; one that is to outlast the
+        // watch is watched briefly.
+        printer.SetJobWatch(fall.outcome == Outcome::Failed && !fall.removeAfterFirst
+                                ? std::chrono::milliseconds(30000)
+                                : std::chrono::milliseconds(200));
         BatchRun run(**delivery, &settings, printer, {findDocumentKind("SD"), 1});
         RunObserver observer;
         observer.productDone = [&](const ProductResult& result) {

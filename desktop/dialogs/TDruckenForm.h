@@ -78,8 +78,10 @@ signals:
 // document does not apply to, stays selected and is reported with the reason, in the screen
 // language, at the end of the run. A run on a printer goes to the printer chosen, or to the
 // default printer as it is at Start, for all its products; its progress names that printer and
-// the products whose jobs the printer holds (a stopped queue, a failing device), which end the
-// run unless the user sent to the stopped printer knowingly.
+// counts the products printed (the service completed the job), held (a stopped queue, a failing
+// device; these end the run unless the user sent to the stopped printer knowingly), sent and not
+// printed yet, failed and skipped, with the reason of a held job. At the end each job the service
+// has not printed is named; a new run or another printer clears the last run's line.
 class TDruckenForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:

@@ -108,7 +108,9 @@ public:
     core::Status BildschirmZeichnen();
     // Captions in the screen language and the link modes; draws when the layout is due.
     void FormActivate() override;
-    // Prints through the print dialog's choice; `fax` prints to the fax printer.
+    // Prints through the print dialog's choice; `fax` prints to the fax printer. The job sent is
+    // watched as a batch's: one the service ends unprinted is the error returned, one it holds
+    // or has not printed yet is named in a warning, one it prints brings no window.
     core::Status DruckButtonClick(bool fax);
     // Saves the document under the name and type the save dialog gives.
     core::Status SpeichernButtonClick();

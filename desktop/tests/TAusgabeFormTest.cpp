@@ -819,7 +819,11 @@ TEST_F(TAusgabeFormDruck, NamesWhatTheServiceDidWithItsJob)
         ASSERT_TRUE(prepared.ok()) << prepared.error();
         PreviewEnvironment u;
         u.services.printServer = cupsd().server();
-        u.services.jobWatch = std::chrono::milliseconds(200);
+        // A job that settles at once is watched until it does; one that is to outlast the
+        // watch is watched briefly.
+        u.services.jobWatch = *fall.warning != '\0' && *fall.reason == '\0'
+                                  ? std::chrono::milliseconds(200)
+                                  : std::chrono::milliseconds(30000);
         TAusgabeForm* form = rowsPreview(u, 20);
         const std::string titel = form->Instructions()->Titel();
         u.printer->answer = PrintChoice{fall.printer, 1, 1, 0};

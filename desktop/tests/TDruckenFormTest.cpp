@@ -639,9 +639,12 @@ TEST_F(TDruckenFormDruck, WhatTheServiceDidNotPrintIsCountedAndNamed)
          "festgehalten, 1 gesendet und noch nicht gedruckt, 0 fehlgeschlagen, 0 übersprungen",
          "Der Drucker aus" + nochNicht, {}},
     };
-    jobWatch = std::chrono::milliseconds(200);
     for (const Fall& fall : kFaelle) {
         SCOPED_TRACE(fall.name);
+        // A job that settles at once is watched until it does; one that is to outlast the
+        // watch is watched briefly.
+        jobWatch = fall.selected.empty() ? std::chrono::milliseconds(200)
+                                         : std::chrono::milliseconds(30000);
         const platform::Status prepared = fall.prepare();
         ASSERT_TRUE(prepared.ok()) << prepared.error();
         auto form = open(sampleDelivery());
