@@ -30,12 +30,6 @@ private:
 
 using Reason = OutputUnavailable::Reason;
 
-// How long a job just sent is watched until the service prints it or holds it. A queue that is
-// stopped holds the job at once, and a device that fails stops it within moments; a job still
-// waiting for its turn or printing after this long counts as printed, so that a run on a busy
-// printer is not held up.
-constexpr auto kJobWatch = std::chrono::seconds(3);
-
 // The destination `printer` names (empty: the default printer), or why there is none.
 std::variant<platform::Printer, OutputUnavailable> destinationOf(const std::string& printer,
                                                                  const std::string& server)
@@ -56,6 +50,34 @@ std::variant<platform::Printer, OutputUnavailable> destinationOf(const std::stri
 }
 
 } // namespace
+
+std::optional<JobReport> reportOf(const std::string& printer, int job,
+                                  const core::Result<platform::PrintJobState>& state)
+{
+    using Outcome = JobReport::Outcome;
+    JobReport report{Outcome::NotYetPrinted, printer, job, {}, false};
+    // A job whose state cannot be read was taken, but nothing says it printed.
+    if (!state) {
+        report.state.message = state.error();
+        return report;
+    }
+    if (state->printed())
+        return std::nullopt;
+    report.state = *state;
+    if (report.printer.empty())
+        report.printer = state->queue;
+    if (state->held())
+        report.outcome = Outcome::Held;
+    else if (state->failed())
+        report.outcome = Outcome::Failed;
+    return report;
+}
+
+std::optional<JobReport> watchJob(const std::string& server, const std::string& printer, int job,
+                                  std::chrono::milliseconds watch)
+{
+    return reportOf(printer, job, platform::settledJobState(server, job, watch));
+}
 
 std::optional<OutputUnavailable> printerUnavailable(const std::string& printer,
                                                     const std::string& server)
@@ -153,11 +175,18 @@ core::Result<OutputResult> PrinterOutput::Ausgeben(layout::TOutputInstructions& 
         return result;
     const int jobId = job.JobId();
     m_jobIds.push_back(jobId);
-    // A job whose state cannot be read was still taken: it counts as printed.
-    if (const auto state = platform::settledJobState(m_server, jobId, kJobWatch);
-        state && state->held())
-        result.held = JobHeld{m_printer, state->account(), jobId, m_holdExpected};
+    result.job = watchJob(m_server, m_printer, jobId, m_watch);
+    if (result.job)
+        result.job->expected = m_holdExpected;
     return result;
+}
+
+std::optional<JobReport> PrinterOutput::readAgain(const JobReport& report) const
+{
+    auto again = reportOf(report.printer, report.job, platform::readJobState(m_server, report.job));
+    if (again)
+        again->expected = report.expected;
+    return again;
 }
 
 void PrinterOutput::Abbrechen()

@@ -3,7 +3,9 @@
 #include "core/Result.h"
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/TDruckvorgangPrint.h"
+#include "platform/print/PrintJobState.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,23 +23,46 @@ class PictureLibrary;
 
 namespace batch {
 
-// A job the print service took but holds, so that nothing of it comes out until someone acts:
-// its queue is stopped (paused, or stopped when its device failed) or the service stopped or
-// held the job itself.
-struct JobHeld {
+// How long a job just sent is watched until the print service has printed it, holds it or has
+// ended it unprinted. A stopped queue holds the job at once and a device that fails at once stops
+// or aborts it within moments; a job still waiting or printing after this long is reported as
+// sent and not yet printed, so that a run on a busy printer is not held up.
+inline constexpr std::chrono::milliseconds kJobWatch{3000};
+
+// What the print service says of a job sent to it that it has not printed (yet): it holds the job
+// (a stopped queue, a failing device; nothing comes out until someone acts), it ended the job
+// unprinted (aborted, cancelled), or the job still waits or prints (a printer that does not
+// answer). Only a job the service completed counts as printed, and has no report.
+struct JobReport {
+    enum class Outcome : std::uint8_t { Held, Failed, NotYetPrinted };
+    Outcome outcome = Outcome::NotYetPrinted;
     std::string printer; // as the service names it
-    std::string reason;  // the service's account (its state message, else its state keywords)
     int job = 0;
-    // The queue was stopped before the run and the user sent to it all the same.
+    // The job's state as read last; its message is the service's reason (the queue's state
+    // message, else the one it gave while the job printed), empty when it gives none. A state
+    // that could not be read gives the reason why.
+    platform::PrintJobState state;
+    // Held: the queue was stopped before the run and the user sent to it all the same.
     bool expected = false;
+    // The service's account in its own words, for the log: its message, else its keywords.
+    std::string account() const { return state.account(); }
 };
 
+// The report on `job`, sent to `printer` (empty: the queue that holds it), from its state (or why
+// the state cannot be read); nothing when the service printed it.
+std::optional<JobReport> reportOf(const std::string& printer, int job,
+                                  const core::Result<platform::PrintJobState>& state);
+// Watches `job` of the print service `server` (empty: the user's) for `watch` at most, until it
+// is printed, held or ended; then its report, nothing when it printed.
+std::optional<JobReport> watchJob(const std::string& server, const std::string& printer, int job,
+                                  std::chrono::milliseconds watch);
+
 // What one document of a run gave: printed (or written) or cancelled, and the files written.
-// A printed document whose job the print service holds names it in `held`.
+// A document sent to a printer that the print service has not printed (yet) says so in `job`.
 struct OutputResult {
     platform::PrintOutcome outcome = platform::PrintOutcome::Printed;
     std::vector<std::filesystem::path> files;
-    std::optional<JobHeld> held = std::nullopt;
+    std::optional<JobReport> job = std::nullopt;
 };
 
 // Why an output takes no document at all, so that every further document of a run would fail
@@ -84,6 +109,9 @@ public:
                                                    const std::string& name, int exemplare) = 0;
     // Asks the document being printed to stop at its next sheet.
     virtual void Abbrechen() = 0;
+    // Reads once more the state of a job the output sent that was not printed yet; its new
+    // report, nothing when it is printed now. An output without jobs keeps the report.
+    virtual std::optional<JobReport> readAgain(const JobReport& report) const { return report; }
 };
 
 // One PDF/A-3b file per product, "<name>.pdf" in the folder; each product gets a PDF job of its
@@ -108,8 +136,9 @@ private:
 };
 
 // A printer of the print service: each product is one print job with all its copies. Once a
-// job is sent, its state is read until the service has printed it, holds it or a short while
-// has passed: a job its queue holds is reported so, never as printed.
+// job is sent, its state is watched until the service has printed it, holds it or ended it, or
+// the watch (kJobWatch) has passed: only a job the service completed counts as printed; any other
+// is reported (JobReport).
 class PrinterOutput : public IBatchOutput {
 public:
     // printer: the printer as the print service `server` (empty: the user's) names it, "name"
@@ -123,12 +152,15 @@ public:
     const std::string& printer() const { return m_printer; }
     // The user sends to a queue known to be stopped: the jobs it holds are expected.
     void SetHoldExpected(bool expected) { m_holdExpected = expected; }
+    // How long each job is watched once sent (kJobWatch unless set).
+    void SetJobWatch(std::chrono::milliseconds watch) { m_watch = watch; }
     // printerUnavailable for the printer: the service cannot be reached, no longer offers the
     // printer (or no default printer), or its queue refuses jobs.
     std::optional<OutputUnavailable> unavailable() const override;
     core::Result<OutputResult> Ausgeben(layout::TOutputInstructions& dokument,
                                            const std::string& name, int exemplare) override;
     void Abbrechen() override;
+    std::optional<JobReport> readAgain(const JobReport& report) const override;
     // The print service's ids of the jobs sent, in order.
     const std::vector<int>& JobIds() const { return m_jobIds; }
 
@@ -140,6 +172,7 @@ private:
     layout::TDruckvorgangPrint* m_job = nullptr;
     std::vector<int> m_jobIds;
     bool m_holdExpected = false;
+    std::chrono::milliseconds m_watch = kJobWatch;
 };
 
 } // namespace batch

@@ -43,6 +43,40 @@ std::string option(core::IniSettings* settings, const char* key, const char* sta
                                : std::string(standard);
 }
 
+using State = ProductResult::State;
+
+// The state of a product whose job the print service has not printed, by what it says of the job.
+struct StateOfOutcome {
+    JobReport::Outcome outcome;
+    State state;
+    const char* words; // for the log, after "printer <name> "
+};
+constexpr StateOfOutcome kStatesOfOutcome[] = {
+    {JobReport::Outcome::Held, State::Held, "holds job"},
+    {JobReport::Outcome::Failed, State::Failed, "did not print job"},
+    {JobReport::Outcome::NotYetPrinted, State::Sent, "has not printed yet job"},
+};
+
+// Sets the product's state and message from the report on its job, or to printed without one.
+void nachJobBericht(ProductResult& result, std::optional<JobReport> report)
+{
+    if (!report) {
+        result.stand = State::Printed;
+        result.message.clear();
+        result.job.reset();
+        return;
+    }
+    for (const StateOfOutcome& entry : kStatesOfOutcome) {
+        if (entry.outcome != report->outcome)
+            continue;
+        result.stand = entry.state;
+        result.message = productText(result.produkt) + ": printer " + report->printer + " " +
+                         entry.words + " " + std::to_string(report->job) + " (" +
+                         report->account() + ")";
+    }
+    result.job = std::move(report);
+}
+
 // Gives the run's use of a record back to the cache on every way out.
 class RecordUse {
 public:
@@ -137,6 +171,11 @@ int RunResult::skipped() const
 int RunResult::heldCount() const
 {
     return count(products, ProductResult::State::Held);
+}
+
+int RunResult::notYetPrinted() const
+{
+    return count(products, ProductResult::State::Sent);
 }
 
 BatchRun::BatchRun(PrintDelivery& delivery, core::IniSettings* settings,
@@ -259,17 +298,15 @@ ProductResult BatchRun::drucken(const TProduktDruckInfo& produkt, IBatchOutput& 
         return result;
     }
     result.stand = ProductResult::State::Printed;
-    if (ausgegeben->held) {
-        result.stand = ProductResult::State::Held;
-        result.message = productText(produkt) + ": printer " + ausgegeben->held->printer +
-                         " holds job " + std::to_string(ausgegeben->held->job) + " (" +
-                         ausgegeben->held->reason + ")";
-        result.held = std::move(ausgegeben->held);
-    }
+    if (ausgegeben->job)
+        nachJobBericht(result, std::move(*ausgegeben->job));
     result.files = std::move(ausgegeben->files);
     result.warnings = warnings(produkt, **record);
     // Only a document that is out keeps its choices (a label's package size) for the next one.
-    // A choice the settings cannot keep is an error of the run; the document stays written.
+    // A choice the settings cannot keep is an error of the run; the document stays written. A
+    // job the service ended unprinted is not out.
+    if (result.stand == ProductResult::State::Failed)
+        return result;
     if (const core::Status behalten = (*dokument)->keepAfterWriting(); !behalten)
         core::logEntry(core::TMessageId::msgError, behalten.error());
     if (!fehler.errors().empty() && result.stand == ProductResult::State::Printed) {
@@ -338,8 +375,9 @@ bool BatchRun::melden(RunResult& run, ProductResult result,
         run.unavailable = run.products.back().unavailable;
         return false;
     }
-    if (const auto& held = run.products.back().held; held && !held->expected) {
-        run.held = held;
+    if (const ProductResult& last = run.products.back();
+        last.stand == State::Held && last.job && !last.job->expected) {
+        run.held = last.job;
         return false;
     }
     if (beobachter.progress)
@@ -360,7 +398,16 @@ RunResult BatchRun::Run(const std::vector<TProduktDruckInfo>& products,
     RunResult run = mehrereJobs() && products.size() > 1 ? parallel(products, beobachter)
                                                              : nacheinander(products, beobachter);
     run.abgebrochen = m_abbruch;
+    readOpenJobsAgain(run);
     return run;
+}
+
+void BatchRun::readOpenJobsAgain(RunResult& run) const
+{
+    for (ProductResult& product : run.products) {
+        if (product.stand == State::Sent && product.job)
+            nachJobBericht(product, m_output.readAgain(*product.job));
+    }
 }
 
 RunResult BatchRun::nacheinander(const std::vector<TProduktDruckInfo>& products,

@@ -25,10 +25,13 @@ class PrintDelivery;
 // for it (findRefusal): it is not released for the document, the document does not apply, or
 // the product has no data of its own for it. It failed when its document could not be made or
 // written, or was written though an error was reported meanwhile (a picture that could not be
-// drawn): such a document is incomplete, and its files are listed all the same. It is held when
-// its job was sent but the print service holds it (a stopped queue, a failing device).
+// drawn): such a document is incomplete, and its files are listed all the same; it also failed
+// when the print service ended its job unprinted (aborted, cancelled). It is held when its job was
+// sent but the print service holds it (a stopped queue, a failing device), and Sent when the
+// service still has the job waiting or printing: sent, not yet printed. Printed on a printer
+// means the service completed the job.
 struct ProductResult {
-    enum class State { Printed, Failed, Cancelled, Skipped, Held };
+    enum class State { Printed, Failed, Cancelled, Skipped, Held, Sent };
     TProduktDruckInfo produkt;
     State stand = State::Printed;
     std::string message; // why it failed or was skipped, naming the product
@@ -42,20 +45,23 @@ struct ProductResult {
     // Set on a failed product when the output takes no document at all any more (the print
     // service stopped): no later product would get through, so the run ends with it.
     std::optional<OutputUnavailable> unavailable;
-    // Set on a held product: the printer, the service's reason and the job.
-    std::optional<JobHeld> held;
+    // Set on a product whose job the print service has not printed: held, ended unprinted, or
+    // sent and not yet printed, with the printer, the job and the service's reason.
+    std::optional<JobReport> job;
 };
 
 // What a run did: the products it took up in order (those after a cancel are not listed), the
 // files written, and whether it was cancelled or stopped because its output takes no document
 // at all (before the first product, or at the first it failed) or because the print service
 // held a job the user did not expect to be held (at that product: the queue would hold the rest).
+// At its end the jobs sent and not yet printed are read once more, so that each product says what
+// the service did with its job by then.
 struct RunResult {
     std::vector<ProductResult> products;
     std::vector<std::filesystem::path> files;
     bool abgebrochen = false;
     std::optional<OutputUnavailable> unavailable;
-    std::optional<JobHeld> held;
+    std::optional<JobReport> held;
     // Set where the system granted fewer worker threads than the run asked for: the run made
     // its documents on the calling thread alone.
     struct WorkerShortfall {
@@ -68,6 +74,7 @@ struct RunResult {
     int failed() const;
     int skipped() const;
     int heldCount() const;
+    int notYetPrinted() const;
     // Whether the run ended before its last product for want of a printer: its output took no
     // document, or a job was held.
     bool stoppedEarly() const { return unavailable.has_value() || held.has_value(); }
@@ -169,6 +176,8 @@ private:
     // in `run` where it did not grant one for each.
     std::vector<std::jthread> startWorkers(const std::vector<IBatchOutput*>& outputs,
                                            const WorkerTask& work, RunResult& run) const;
+    // Reads once more the jobs of the run still sent and not yet printed.
+    void readOpenJobsAgain(RunResult& run) const;
     // Adds a product's result to the run and reports it; false when the run ends with it.
     bool melden(RunResult& run, ProductResult result, const RunObserver& beobachter,
                 int gesamt);

@@ -11,6 +11,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
+
 namespace batch::test {
 namespace {
 
@@ -567,8 +572,7 @@ TEST_F(BatchPrinter, AJobThePrinterHoldsIsReportedAsHeldNotPrinted)
     const Fall kFaelle[] = {
         {"a queue stopped after the first product", "test", false, true,
          {State::Printed, State::Held}, "Etiketten nachlegen", true},
-        {"a queue whose device fails", "defekt", false, false, {State::Held},
-         "processing-stopped", true},
+        {"a queue whose device fails", "defekt", false, false, {State::Held}, "", true},
         {"a stopped queue sent to knowingly", "test", true, false,
          {State::Held, State::Held, State::Held}, "Etiketten nachlegen", false},
     };
@@ -609,15 +613,120 @@ TEST_F(BatchPrinter, AJobThePrinterHoldsIsReportedAsHeldNotPrinted)
         EXPECT_EQ(states, fall.states);
         EXPECT_EQ(printer.JobIds().size(), fall.states.size());
         const ProductResult& last = result.products.back();
-        ASSERT_TRUE(last.held);
-        EXPECT_EQ(last.held->printer, fall.printer);
-        EXPECT_THAT(last.held->reason, HasSubstr(fall.reason));
-        EXPECT_EQ(last.held->job, printer.JobIds().back());
+        ASSERT_TRUE(last.job);
+        EXPECT_EQ(last.job->outcome, JobReport::Outcome::Held);
+        EXPECT_EQ(last.job->printer, fall.printer);
+        EXPECT_EQ(last.job->state.message, fall.reason);
+        EXPECT_EQ(last.job->job, printer.JobIds().back());
         EXPECT_THAT(last.message, HasSubstr("printer " + fall.printer + " holds job"));
         EXPECT_EQ(result.stoppedEarly(), fall.stoppedEarly);
         EXPECT_EQ(result.held.has_value(), fall.stoppedEarly);
         EXPECT_EQ(result.heldCount() + result.printed(), static_cast<int>(fall.states.size()));
         EXPECT_FALSE(result.abgebrochen);
+    }
+}
+
+// Only a job the print service completed is printed. Under the error policy abort-job a failing
+// device has each job aborted: every product failed with the service's reason, and the run goes
+// on. The queue removed while the first job prints cancels it: read again at the end of the run,
+// that product failed, and the run stops at the next, which the printer no longer takes. A device
+// that fails some seconds later and a network printer that does not answer leave the job waiting
+// or printing when the watch ends: sent, not yet printed, with the printer's state message once
+// the service gives one.
+TEST_F(BatchPrinter, OnlyAJobTheServiceCompletedCountsAsPrinted)
+{
+    using Outcome = JobReport::Outcome;
+    struct Fall {
+        const char* name;
+        const char* printer;
+        std::function<platform::Status()> prepare;
+        bool removeAfterFirst;
+        std::vector<State> states;
+        std::optional<Outcome> outcome; // of the first product's job
+        const char* reason;             // the service's, once it gives one; empty: none asked
+        std::optional<OutputUnavailable::Reason> unavailable;
+    };
+    const Fall kFaelle[] = {
+        {"abort-job, a failing device", "abbruch",
+         [] { return printtest::addTestDeviceQueue(cupsd(), "abbruch", 0, 1, "abort-job"); },
+         false, {State::Failed, State::Failed, State::Failed}, Outcome::Failed,
+         "Device not answering", {}},
+        {"the queue removed while the first job prints", "weg",
+         [] { return printtest::addTestDeviceQueue(cupsd(), "weg", 30, 0); }, true,
+         {State::Failed, State::Failed}, Outcome::Failed, "",
+         OutputUnavailable::Reason::PrinterGone},
+        {"a device that fails some seconds later", "spaet",
+         [] { return printtest::addTestDeviceQueue(cupsd(), "spaet", 2, 6); }, false,
+         {State::Sent}, Outcome::NotYetPrinted, "Device not answering", {}},
+        {"a network printer that does not answer", "aus",
+         [] { return printtest::addUnansweredQueue(cupsd(), "aus"); }, false, {State::Sent},
+         Outcome::NotYetPrinted, "may not exist or is unavailable", {}},
+    };
+    layout::test::MapSettings settings;
+    auto delivery = PrintDelivery::open(kNovember, "");
+    ASSERT_TRUE(delivery) << delivery.error();
+    const auto drei = threeProducts(**delivery);
+    WorkerPictures pictures(testsupport::resourceDir() / "pictures");
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.name);
+        const platform::Status prepared = fall.prepare();
+        ASSERT_TRUE(prepared.ok()) << prepared.error();
+        // As many products as the case reports: the run on a removed queue stops at its second.
+        const std::vector<TProduktDruckInfo> selection(
+            drei.begin(), drei.begin() + static_cast<std::ptrdiff_t>(fall.states.size()));
+        PrinterOutput printer(fall.printer, &settings, cupsd().server(), pictures.first());
+        // A job that settles at once is watched until it does; one that is to outlast the
+        // watch is watched briefly.
+        printer.SetJobWatch(fall.outcome == Outcome::Failed && !fall.removeAfterFirst
+                                ? std::chrono::milliseconds(30000)
+                                : std::chrono::milliseconds(200));
+        BatchRun run(**delivery, &settings, printer, {findDocumentKind("SD"), 1});
+        RunObserver observer;
+        observer.productDone = [&](const ProductResult& result) {
+            if (fall.removeAfterFirst && result.produkt.Kennung == selection.front().Kennung) {
+                ASSERT_TRUE(printtest::removeQueue(cupsd(), fall.printer).ok());
+            }
+        };
+        const RunResult result = run.Run(selection, observer);
+        // The service gives its reason for a late failure or an unanswered printer some
+        // seconds on; the first job is read again once it does.
+        std::optional<JobReport> later;
+        if (!result.products.empty() && result.products.front().job && *fall.reason != '\0') {
+            const JobReport& first = *result.products.front().job;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            later = first;
+            while (later && later->state.message.find(fall.reason) == std::string::npos &&
+                   std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                later = printer.readAgain(first);
+            }
+        }
+        [[maybe_unused]] const platform::Status removed =
+            printtest::removeQueue(cupsd(), fall.printer);
+
+        std::vector<State> states;
+        for (const ProductResult& product : result.products)
+            states.push_back(product.stand);
+        EXPECT_EQ(states, fall.states);
+        EXPECT_EQ(result.printed(), 0);
+        EXPECT_EQ(result.notYetPrinted(),
+                  static_cast<int>(std::count(states.begin(), states.end(), State::Sent)));
+        ASSERT_FALSE(result.products.empty());
+        const ProductResult& first = result.products.front();
+        ASSERT_TRUE(first.job);
+        EXPECT_EQ(first.job->outcome, *fall.outcome);
+        EXPECT_EQ(first.job->printer, fall.printer);
+        EXPECT_EQ(first.job->job, printer.JobIds().front());
+        EXPECT_THAT(first.message, HasSubstr("product " + first.produkt.Kennung));
+        if (*fall.reason != '\0') {
+            ASSERT_TRUE(later);
+            EXPECT_THAT(later->state.message, HasSubstr(fall.reason));
+        }
+        ASSERT_EQ(result.unavailable.has_value(), fall.unavailable.has_value());
+        if (fall.unavailable) {
+            EXPECT_EQ(result.unavailable->reason, *fall.unavailable);
+            EXPECT_EQ(first.job->state.stage, platform::PrintJobState::Stage::Cancelled);
+        }
     }
 }
 

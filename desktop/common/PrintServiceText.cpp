@@ -30,8 +30,37 @@ constexpr ReasonPhrase kReasonPhrases[] = {
     {Reason::NotAccepting, 1035, true, true},
 };
 
-// "The printer %s holds the job of %s in its queue, so nothing of it has been printed. ..."
-constexpr int kPhraseFestgehalten = 758;
+// What became of a job the service has not printed, by the report's outcome.
+struct OutcomePhrase {
+    batch::JobReport::Outcome outcome;
+    int phrase;
+};
+constexpr OutcomePhrase kOutcomePhrases[] = {
+    // "The printer %s holds the job for %s in its queue; nothing of it has been printed. ..."
+    {batch::JobReport::Outcome::Held, 758},
+    // "The printer %s did not print the job for %s: the print service ended it ..."
+    {batch::JobReport::Outcome::Failed, 67},
+    // "The printer %s has not printed the job for %s yet: ... perhaps because the printer does
+    // not answer. ..."
+    {batch::JobReport::Outcome::NotYetPrinted, 68},
+};
+
+// A job's state in the screen language, where the service gives no reason of its own.
+using Stage = platform::PrintJobState::Stage;
+struct StagePhrase {
+    Stage stage;
+    int phrase; // 0: no words (a printed job)
+};
+constexpr StagePhrase kStagePhrases[] = {
+    {Stage::Pending, 77},           // "the job waits for its turn"
+    {Stage::Held, 74},              // "the print service holds the job"
+    {Stage::Processing, 80},        // "the job is being sent to the printer"
+    {Stage::ProcessingStopped, 74}, // "the print service holds the job"
+    {Stage::Cancelled, 76},         // "the job was cancelled"
+    {Stage::Aborted, 75},           // "the print service aborted the job"
+    {Stage::Completed, 0},
+};
+constexpr int kPhraseDruckerAngehalten = 69; // "the printer is stopped"
 
 // "The printer %s is stopped. Whatever is sent to it waits until it is resumed. Send it anyway?"
 constexpr int kPhraseAngehalten = 1038;
@@ -57,10 +86,28 @@ std::string outputUnavailableText(const batch::OutputUnavailable& why)
     return why.detail;
 }
 
-std::string jobHeldText(const batch::JobHeld& held, const std::string& product)
+std::string jobReasonText(const platform::PrintJobState& state)
 {
-    return core::phraseFill(screenPhraseUtf8(kPhraseFestgehalten), {held.printer, product}) +
-           bracketed(held.reason);
+    if (!state.message.empty())
+        return state.message;
+    // A job waiting in a stopped queue waits for the queue, not for its turn.
+    if (state.stage == Stage::Pending && state.queueStopped)
+        return screenPhraseUtf8(kPhraseDruckerAngehalten);
+    for (const StagePhrase& entry : kStagePhrases) {
+        if (entry.stage == state.stage)
+            return entry.phrase != 0 ? screenPhraseUtf8(entry.phrase) : std::string();
+    }
+    return {};
+}
+
+std::string jobReportText(const batch::JobReport& report, const std::string& what)
+{
+    for (const OutcomePhrase& entry : kOutcomePhrases) {
+        if (entry.outcome == report.outcome)
+            return core::phraseFill(screenPhraseUtf8(entry.phrase), {report.printer, what}) +
+                   bracketed(jobReasonText(report.state));
+    }
+    return report.account();
 }
 
 std::string printerStoppedQuestion(const batch::PrinterStopped& stopped)
@@ -79,13 +126,6 @@ bool sendToStoppedPrinter(const batch::PrinterStopped& stopped, int helpContext)
                                   core::TMsgDlgType::mtConfirmation,
                                   core::buttons({core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo}),
                                   helpContext, core::TMsgDlgBtn::mbNo) == core::modal::mrYes;
-}
-
-bool sendToPrinterIfStopped(const std::string& printer, const std::string& server,
-                            int helpContext)
-{
-    const auto stopped = batch::printerStopped(printer, server);
-    return !stopped || sendToStoppedPrinter(*stopped, helpContext);
 }
 
 } // namespace desktop

@@ -3,10 +3,14 @@
 #include <string>
 
 namespace batch {
-struct JobHeld;
+struct JobReport;
 struct OutputUnavailable;
 struct PrinterStopped;
 } // namespace batch
+
+namespace platform {
+struct PrintJobState;
+}
 
 namespace desktop {
 
@@ -18,10 +22,16 @@ namespace desktop {
 // preview's Print and the batch window say it alike.
 std::string outputUnavailableText(const batch::OutputUnavailable& why);
 
-// A job the print service holds, in the screen language: the printer holds the job of `product`
-// in its queue and nothing of it is printed until the printer is resumed or mended (ask the
-// administrator), with the service's reason in brackets.
-std::string jobHeldText(const batch::JobHeld& held, const std::string& product);
+// What the print service did with a job it has not printed, in the screen language, naming the
+// printer and `what` was sent (a product, a document): it holds the job in its queue and nothing
+// of it is printed until the printer is resumed or mended (ask the administrator); it ended the
+// job unprinted (print again); or it has not printed it yet, perhaps as the printer does not
+// answer (check that it is on). The service's reason follows in brackets.
+std::string jobReportText(const batch::JobReport& report, const std::string& what);
+
+// The service's reason for a job's state: its own words where it gives them, else the state
+// worded in the screen language ("the printer is stopped"); empty for a printed job.
+std::string jobReasonText(const platform::PrintJobState& state);
 
 // The question before anything is sent to a stopped printer, in the screen language: it names
 // the printer, asks whether to send anyway (the jobs wait until the printer is resumed) and
@@ -31,11 +41,5 @@ std::string printerStoppedQuestion(const batch::PrinterStopped& stopped);
 // Asks before anything is sent to the stopped printer whether to send all the same; No is the
 // answer Enter gives. True when the user sends anyway, or no logging is installed to ask through.
 bool sendToStoppedPrinter(const batch::PrinterStopped& stopped, int helpContext);
-
-// Asks before anything is sent to `printer` of `server` (empty: the default printer; the
-// user's service) when its queue is stopped; true when it is not stopped or the user sends
-// anyway.
-bool sendToPrinterIfStopped(const std::string& printer, const std::string& server,
-                            int helpContext);
 
 } // namespace desktop

@@ -117,11 +117,12 @@ QFrame* TBasisDialogForm::DialogShape() const
     return m_ui->DialogShape;
 }
 
-// A button not offered shows disabled, in the screen language all the same.
+// A button the message does not ask for is hidden (and disabled, so Enter cannot press it), its
+// caption in the screen language all the same: a notice shows OK alone, no greyed No or Cancel.
 void TBasisDialogForm::buttonEinrichten(QPushButton* button, bool enabled, const QString& caption,
                                         int result)
 {
-    button->setVisible(true);
+    button->setVisible(enabled);
     button->setEnabled(enabled);
     button->setText(caption);
     if (enabled)

@@ -28,7 +28,7 @@ public:
 
     // Caption and colours by message type, and the three buttons by the set:
     // Positiv shows OK (or else Yes), Negativ No, Abbruch Cancel; a button
-    // whose kind is not in the set is shown disabled. Texts from the screen
+    // whose kind is not in the set is hidden. Texts from the screen
     // language's phrases. Enter presses the button of ADefault (No, Cancel)
     // when it is offered, else Positiv.
     void SetMessageType(core::TMsgDlgType AType, core::TMsgDlgButtons AButtons, int HelpCtx,

@@ -53,8 +53,9 @@ constexpr int kPhraseAbbruch = 153;
 // "Not released for this document, so not listed (%s): %s"
 constexpr int kPhraseNichtFreigegeben = 992;
 constexpr int kPhraseFortschritt = 1044; // "%s of %s products: %s printed, %s failed, %s skipped"
-// "%s of %s products on the printer %s: %s printed, %s held in its queue, %s failed, %s skipped"
-constexpr int kPhraseFortschrittDrucker = 756;
+// "%s of %s products on the printer %s: %s printed, %s held in its queue%s, %s sent and not
+// printed yet, %s failed, %s skipped"; the reason of a held job follows its count in brackets.
+constexpr int kPhraseFortschrittDrucker = 81;
 constexpr int kPhraseVorzeitig = 783;    // "Stopped early: %s products not sent."
 constexpr int kPhraseAbgebrochen = 378;  // "Cancelled: %s of %s products printed or ..., %s not."
 
@@ -64,13 +65,52 @@ std::size_t index(TDruckenForm::Liste list)
 }
 
 // What a run has done so far: the products done of those selected, and how many of them were
-// printed (or written), held by the printer, failed and skipped.
+// printed (or written), held by the printer (with the service's reason for the last one), sent
+// and not printed yet, failed and skipped.
 struct Stand {
     int printed = 0;
     int held = 0;
+    int sent = 0;
     int failed = 0;
     int skipped = 0;
+    std::string heldReason;
+
+    int done() const { return printed + held + sent + failed + skipped; }
+    // Counts a product; one the output took no more is said once, at the end, and not counted.
+    void count(const batch::ProductResult& result)
+    {
+        using State = batch::ProductResult::State;
+        switch (result.stand) {
+        case State::Printed:
+            ++printed;
+            return;
+        case State::Held:
+            ++held;
+            if (result.job)
+                heldReason = jobReasonText(result.job->state);
+            return;
+        case State::Sent:
+            ++sent;
+            return;
+        case State::Failed:
+        case State::Skipped:
+            if (!result.unavailable)
+                ++(result.stand == State::Failed ? failed : skipped);
+            return;
+        case State::Cancelled:
+            return;
+        }
+    }
 };
+
+// The counts of a run once it has ended, its jobs read once more.
+Stand standOf(const batch::RunResult& run)
+{
+    Stand stand;
+    for (const batch::ProductResult& product : run.products)
+        stand.count(product);
+    return stand;
+}
 
 // The progress of a run; one on a printer names it and the jobs it holds.
 QString fortschritt(int done, int total, const Stand& stand, const std::string& printer)
@@ -81,11 +121,13 @@ QString fortschritt(int done, int total, const Stand& stand, const std::string& 
                                        std::to_string(stand.printed), std::to_string(stand.failed),
                                        std::to_string(stand.skipped)}));
     }
+    const std::string heldReason =
+        stand.held > 0 && !stand.heldReason.empty() ? " (" + stand.heldReason + ")" : "";
     return qs(core::screenMessage(
         kPhraseFortschrittDrucker,
         {std::to_string(done), std::to_string(total), printer, std::to_string(stand.printed),
-         std::to_string(stand.held), std::to_string(stand.failed),
-         std::to_string(stand.skipped)}));
+         std::to_string(stand.held), heldReason, std::to_string(stand.sent),
+         std::to_string(stand.failed), std::to_string(stand.skipped)}));
 }
 
 std::vector<std::string> markiert(const QListWidget& list)
@@ -229,7 +271,11 @@ void TDruckenForm::connectButtons()
     connect(m_ui->AbbruchButton, &QPushButton::clicked, this, [this] { AbbruchButtonClick(); });
     connect(m_ui->ExemplareEdit, &QSpinBox::valueChanged, this, [this] { updateButtons(); });
     connect(m_ui->ArtBox, &QComboBox::activated, this, [this] { fillLists(); });
-    connect(m_ui->DruckerCombo, &QComboBox::activated, this, [this] { fillLists(); });
+    // The last run's line speaks of the printer it ran on: another printer clears it.
+    connect(m_ui->DruckerCombo, &QComboBox::activated, this, [this] {
+        m_ui->FortschrittLabel->clear();
+        fillLists();
+    });
     connect(m_ui->DruckerCombo, &DruckerAuswahl::oeffnetSich, this, [this] { DruckerLesen(); });
     connect(m_ui->DruckerCombo, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0 && static_cast<std::size_t>(i) < m_printerNames.size())
@@ -457,12 +503,29 @@ void TDruckenForm::closeEvent(QCloseEvent* event)
     FormClose(*event);
 }
 
+void TDruckenForm::jobsReported(const batch::RunResult& result)
+{
+    using State = batch::ProductResult::State;
+    for (const batch::ProductResult& product : result.products) {
+        if (!product.job || (product.stand == State::Held && product.job->expected))
+            continue;
+        // A job the service ended unprinted printed nothing: the product is to be sent again.
+        if (product.stand == State::Failed) {
+            m_selection->Move(Liste::Bearbeitet, Liste::Gewaehlt, {product.produkt.Anzeige()});
+            showLists();
+        }
+        m_messages.push_back(jobReportText(*product.job, product.produkt.Kennung + " (" +
+                                                             product.produkt.Locale + ")"));
+    }
+}
+
 void TDruckenForm::StartButtonClick()
 {
     if (IsRunning() || !m_delivery)
         return;
     m_messages.clear();
     m_notes.clear();
+    m_ui->FortschrittLabel->clear();
     core::IniSettings* ini = settings();
     std::unique_ptr<batch::IBatchOutput> output;
     std::filesystem::path folder;
@@ -494,6 +557,7 @@ void TDruckenForm::StartButtonClick()
         if (stopped && !sendToStoppedPrinter(*stopped, kHelpContext))
             return;
         printerOutput->SetHoldExpected(stopped.has_value());
+        printerOutput->SetJobWatch(m_services.jobWatch);
         output = std::move(printerOutput);
     }
 
@@ -534,30 +598,27 @@ void TDruckenForm::StartButtonClick()
     };
     beobachter.productDone = [&](const batch::ProductResult& result) {
         using State = batch::ProductResult::State;
+        stand.count(result);
         switch (result.stand) {
         case State::Printed:
-            ++stand.printed;
-            m_selection->Move(Liste::Gewaehlt, Liste::Bearbeitet, {result.produkt.Anzeige()});
-            showLists();
-            return;
         case State::Held:
-            // The job is in the queue and prints once the printer is resumed: the product is
-            // done, so that it is not sent twice, but it is not counted as printed.
-            ++stand.held;
-            m_selection->Move(Liste::Gewaehlt, Liste::Bearbeitet, {result.produkt.Anzeige()});
-            showLists();
-            if (!result.held->expected) {
-                m_messages.push_back(jobHeldText(
-                    *result.held, result.produkt.Kennung + " (" + result.produkt.Locale + ")"));
-            }
-            return;
+        case State::Sent:
         case State::Failed:
+            // A job the service took is done, so that it is not sent twice: it prints once the
+            // printer is resumed or answers. One the service ended unprinted goes back at the end.
+            if (result.stand != State::Failed || result.job) {
+                m_selection->Move(Liste::Gewaehlt, Liste::Bearbeitet,
+                                  {result.produkt.Anzeige()});
+                showLists();
+            }
+            if (result.stand == State::Failed && !result.job && !result.unavailable)
+                m_messages.push_back(result.refusal ? refusalText(*result.refusal)
+                                                    : result.message);
+            return;
         case State::Skipped:
-            // An output that takes no document at all is said once, at the end.
-            if (result.unavailable)
-                return;
-            ++(result.stand == State::Failed ? stand.failed : stand.skipped);
-            m_messages.push_back(result.refusal ? refusalText(*result.refusal) : result.message);
+            if (!result.unavailable)
+                m_messages.push_back(result.refusal ? refusalText(*result.refusal)
+                                                    : result.message);
             return;
         case State::Cancelled:
             return;
@@ -566,7 +627,10 @@ void TDruckenForm::StartButtonClick()
     const batch::RunResult result = run.Run(products, beobachter);
     QApplication::restoreOverrideCursor();
     m_run = nullptr;
+    jobsReported(result);
     updateButtons();
+    // The jobs were read once more at the end: the counts say what the service did by then.
+    stand = standOf(result);
     if (result.abgebrochen) {
         m_ui->FortschrittLabel->setText(qs(core::screenMessage(
             kPhraseAbgebrochen,
@@ -575,12 +639,14 @@ void TDruckenForm::StartButtonClick()
     } else if (result.stoppedEarly()) {
         // A product whose job the printer holds counts as done; one the output took no more and
         // those after it were not sent.
-        const int done = stand.printed + stand.held + stand.failed + stand.skipped;
-        const std::size_t offen = products.size() - static_cast<std::size_t>(done);
+        const std::size_t offen = products.size() - static_cast<std::size_t>(stand.done());
         m_ui->FortschrittLabel->setText(
-            fortschritt(done, static_cast<int>(products.size()), stand, printer) +
+            fortschritt(stand.done(), static_cast<int>(products.size()), stand, printer) +
             QStringLiteral(" \u2013 ") +
             qs(core::screenMessage(kPhraseVorzeitig, {std::to_string(offen)})));
+    } else {
+        m_ui->FortschrittLabel->setText(
+            fortschritt(stand.done(), static_cast<int>(products.size()), stand, printer));
     }
 
     if (pdf && !result.abgebrochen) {

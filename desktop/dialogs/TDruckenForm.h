@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/BatchOutput.h"
 #include "batch/PrintSelection.h"
 #include "core/Result.h"
 #include "desktop/base/TBasisForm.h"
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QWidget>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,6 +28,7 @@ class TDruckenForm;
 
 namespace batch {
 class BatchRun;
+struct RunResult;
 class PrintDelivery;
 } // namespace batch
 namespace core {
@@ -49,6 +52,8 @@ struct PrintFormServices {
     std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)> chooseFolder;
     // Shows the folder once the files are written. Unset: the desktop's file manager.
     std::function<core::Status(const std::filesystem::path&)> openFolder;
+    // How long each job sent to a printer is watched before it counts as not printed yet.
+    std::chrono::milliseconds jobWatch = batch::kJobWatch;
 };
 
 class DruckListe;
@@ -73,8 +78,10 @@ signals:
 // document does not apply to, stays selected and is reported with the reason, in the screen
 // language, at the end of the run. A run on a printer goes to the printer chosen, or to the
 // default printer as it is at Start, for all its products; its progress names that printer and
-// the products whose jobs the printer holds (a stopped queue, a failing device), which end the
-// run unless the user sent to the stopped printer knowingly.
+// counts the products printed (the service completed the job), held (a stopped queue, a failing
+// device; these end the run unless the user sent to the stopped printer knowingly), sent and not
+// printed yet, failed and skipped, with the reason of a held job. At the end each job the service
+// has not printed is named; a new run or another printer clears the last run's line.
 class TDruckenForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
@@ -132,6 +139,9 @@ private:
     void fillLists();
     void showLists();
     void updateButtons();
+    // Names each job of the run the print service has not printed, and sends a product whose
+    // job it ended unprinted back to the selected list.
+    void jobsReported(const batch::RunResult& result);
     bool pdfChosen() const;
     core::IniSettings* settings() const;
 

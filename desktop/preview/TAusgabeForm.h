@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/BatchOutput.h"
 #include "core/Result.h"
 #include "documents/labels/LabelNote.h"
 #include "desktop/preview/PageImage.h"
@@ -15,6 +16,7 @@
 #include <QSwipeGesture>
 #include <QWidget>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -79,6 +81,8 @@ struct OutputFormServices {
     std::optional<int> screenWidth; // unset: the screen's width in pixels
     std::optional<double> bildschirmDpi; // unset: the screen's logical pixels per inch
     layout::PdfJobOptions pdfOptionen;   // of the PDF files saved
+    // How long a job sent to a printer is watched until the print service has printed it.
+    std::chrono::milliseconds jobWatch = batch::kJobWatch;
     // Shows a note that needs no answer (the main window's status bar: the file saved, what to
     // install to see it); null: none.
     std::function<void(const std::string&)> statusMessage;
@@ -104,7 +108,9 @@ public:
     core::Status BildschirmZeichnen();
     // Captions in the screen language and the link modes; draws when the layout is due.
     void FormActivate() override;
-    // Prints through the print dialog's choice; `fax` prints to the fax printer.
+    // Prints through the print dialog's choice; `fax` prints to the fax printer. The job sent is
+    // watched as a batch's: one the service ends unprinted is the error returned, one it holds
+    // or has not printed yet is named in a warning, one it prints brings no window.
     core::Status DruckButtonClick(bool fax);
     // Saves the document under the name and type the save dialog gives.
     core::Status SpeichernButtonClick();
@@ -229,6 +235,9 @@ private:
     // The sheets of the logical pages vonSeite to bisSeite as the preview drew them, drawing
     // those not drawn yet, for a print job to replay; none in the memory-saving mode.
     core::Result<layout::RecordedSheets> recordedSheets(int vonSeite, int bisSeite);
+    // Names a job sent that the print service has not printed: held or not printed yet in a
+    // warning, ended unprinted as the error returned.
+    core::Status jobNotPrinted(const batch::JobReport& report);
     // Replaces the link controls by those of the sheet shown.
     void showLinks(const std::vector<RecordedLink>& links);
 

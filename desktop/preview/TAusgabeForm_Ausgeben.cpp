@@ -15,6 +15,7 @@
 #include "desktop/common/PrintServiceText.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
+#include "desktop/common/UserMessage.h"
 #include "desktop/dialogs/TMitteilungsdialog.h"
 #include "desktop/environment/IFileChooser.h"
 #include "desktop/environment/IPrinterChooser.h"
@@ -128,7 +129,10 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
     // longer offers, or whose queue refuses jobs, is named in the screen language.
     if (auto why = batch::printerUnavailable(selection->printer, m_services.printServer))
         return core::Error{outputUnavailableText(*why)};
-    if (!sendToPrinterIfStopped(selection->printer, m_services.printServer, helpContext()))
+    // A stopped printer holds what it is sent: the user decides before anything goes, and a job
+    // it then holds is no news.
+    const auto stopped = batch::printerStopped(selection->printer, m_services.printServer);
+    if (stopped && !sendToStoppedPrinter(*stopped, helpContext()))
         return {};
     const auto cursor = core::WarteCursor();
     layout::TDruckvorgangPrint job(settings(), m_services.printServer);
@@ -154,6 +158,12 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
         if (const std::string notKept = behaltenNachDemSchreiben(*m_instructions);
             !notKept.empty() && m_services.statusMessage)
             m_services.statusMessage(notKept);
+        // The job is watched as a batch's is: one the service has not printed is named; one it
+        // printed brings no window.
+        const auto report = batch::watchJob(m_services.printServer, selection->printer,
+                                            job.JobId(), m_services.jobWatch);
+        if (report && !(report->outcome == batch::JobReport::Outcome::Held && stopped))
+            return jobNotPrinted(*report);
     }
     // A queue that began to refuse jobs, or a printer that went, meanwhile is said as above.
     if (!result) {
@@ -161,6 +171,20 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
             return core::Error{outputUnavailableText(*why)};
     }
     return jobResult(result);
+}
+
+core::Status TAusgabeForm::jobNotPrinted(const batch::JobReport& report)
+{
+    const std::string text = jobReportText(report, m_instructions->Titel());
+    core::logEntry(core::TMessageId::msgWarning, m_instructions->Titel() + ": printer " +
+                                                     report.printer + ", job " +
+                                                     std::to_string(report.job) + ": " +
+                                                     report.account());
+    // A job ended unprinted is an error; one held or waiting prints once the printer is mended.
+    if (report.outcome == batch::JobReport::Outcome::Failed)
+        return core::Error{text};
+    tellUser(text, core::TMsgDlgType::mtWarning, helpContext());
+    return {};
 }
 
 core::Result<layout::RecordedSheets> TAusgabeForm::recordedSheets(int vonSeite,

@@ -13,6 +13,7 @@
 #include "desktop/dialogs/TMitteilungsdialog.h"
 #include "platform/print/tests/PrintTestSupport.h"
 #include "platform/print/tests/QueueControl.h"
+#include "core/PhraseFill.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -773,6 +774,80 @@ TEST_F(TAusgabeFormDruck, APrinterChosenThatIsGoneRefusesOrIsStoppedIsNamedBefor
                                         : std::vector<std::string>{fall.question});
         EXPECT_EQ(cupsd().jobCount("test"), testJobs) << "nothing goes to the default printer";
         EXPECT_EQ(cupsd().jobCount("other"), otherJobs + fall.otherJobs);
+    }
+}
+
+// After sending, the preview reads its job's state as a batch does: a job the service prints
+// brings no window; one it ends unprinted (an abort-job queue whose device fails) is the error of
+// the print; one it holds (a device that fails at once) or has not printed when the watch ends (a
+// device that fails later, a network printer that does not answer) is named in a warning. Each
+// names the printer, the document and the service's reason, in the screen language.
+TEST_F(TAusgabeFormDruck, NamesWhatTheServiceDidWithItsJob)
+{
+    struct Fall {
+        const char* name;
+        const char* printer;
+        std::function<platform::Status()> prepare;
+        const char* error;   // "": none; %s the printer, the document
+        const char* warning; // "": none
+        const char* reason;  // in brackets after the text; "": any
+    };
+    const Fall kFaelle[] = {
+        {"a queue that prints", "test", [] { return platform::Status{}; }, "", "", ""},
+        {"abort-job, a failing device", "abbruch",
+         [] { return printtest::addTestDeviceQueue(cupsd(), "abbruch", 0, 1, "abort-job"); },
+         "Der Drucker %s hat den Auftrag für %s nicht gedruckt: Der Druckdienst hat ihn beendet, "
+         "ohne ihn zu drucken. Bitte drucken Sie erneut, sobald der Drucker wieder bereit ist.",
+         "", "Device not answering"},
+        {"a device that fails at once", "defekt",
+         [] { return printtest::addFailingQueue(cupsd(), "defekt"); }, "",
+         "Der Drucker %s hält den Auftrag für %s in seiner Warteschlange fest; davon ist nichts "
+         "gedruckt.",
+         "der Druckdienst hält den Auftrag an"},
+        {"a device that fails some seconds later", "spaet",
+         [] { return printtest::addTestDeviceQueue(cupsd(), "spaet", 2, 6); }, "",
+         "Der Drucker %s hat den Auftrag für %s noch nicht gedruckt: Der Auftrag wartet noch "
+         "oder wird noch gesendet, vielleicht weil der Drucker nicht antwortet.",
+         ""},
+        {"a network printer that does not answer", "aus",
+         [] { return printtest::addUnansweredQueue(cupsd(), "aus"); }, "",
+         "Der Drucker %s hat den Auftrag für %s noch nicht gedruckt:", ""},
+    };
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.name);
+        const platform::Status prepared = fall.prepare();
+        ASSERT_TRUE(prepared.ok()) << prepared.error();
+        PreviewEnvironment u;
+        u.services.printServer = cupsd().server();
+        // A job that settles at once is watched until it does; one that is to outlast the
+        // watch is watched briefly.
+        u.services.jobWatch = *fall.warning != '\0' && *fall.reason == '\0'
+                                  ? std::chrono::milliseconds(200)
+                                  : std::chrono::milliseconds(30000);
+        TAusgabeForm* form = rowsPreview(u, 20);
+        const std::string titel = form->Instructions()->Titel();
+        u.printer->answer = PrintChoice{fall.printer, 1, 1, 0};
+        const core::Status status = form->DruckButtonClick(false);
+        if (std::string(fall.printer) != "test") {
+            ASSERT_TRUE(printtest::removeQueue(cupsd(), fall.printer).ok());
+        }
+        const auto expected = [&](const char* text) {
+            return core::phraseFill(text, {fall.printer, titel});
+        };
+        if (*fall.error != '\0') {
+            ASSERT_FALSE(status);
+            EXPECT_THAT(status.error(), StartsWith(expected(fall.error)));
+            EXPECT_THAT(status.error(), HasSubstr(std::string("\n(") + fall.reason + ")"));
+        } else {
+            EXPECT_TRUE(status) << status.error();
+        }
+        if (*fall.warning != '\0') {
+            ASSERT_EQ(u.dialog->messages.size(), 1u);
+            EXPECT_THAT(u.dialog->messages.front(), StartsWith(expected(fall.warning)));
+            EXPECT_THAT(u.dialog->messages.front(), HasSubstr(std::string("\n(") + fall.reason));
+        } else {
+            EXPECT_TRUE(u.dialog->messages.empty()) << "no window for a job the service printed";
+        }
     }
 }
 

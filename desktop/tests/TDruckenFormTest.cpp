@@ -55,6 +55,7 @@ protected:
             printServer.empty() ? (root() / "kein-dienst.sock").string() : printServer;
         services.pdfOptionen.datum = testsupport::kFixedDate;
         services.pdfOptionen.autor = "Test";
+        services.jobWatch = jobWatch;
         services.chooseFolder = [this](const std::filesystem::path&) { return folderAnswer; };
         services.openFolder = [this](const std::filesystem::path& folder) {
             opened.push_back(folder);
@@ -83,6 +84,7 @@ protected:
 
     std::optional<std::filesystem::path> folderAnswer;
     std::string printServer;
+    std::chrono::milliseconds jobWatch = batch::kJobWatch;
     std::vector<std::filesystem::path> opened;
     core::Status openAnswer = core::Status::success(); // what showing the folder answers
 };
@@ -512,8 +514,8 @@ TEST_F(TDruckenFormDruck, ARefusingOrStoppedQueueIsNamedOnceAndTheProductsStaySe
          "Sie erneut.\n(Toner wird gewechselt)\r\n",
          std::nullopt,
          "0 von 3 Produkten auf dem Drucker test: 0 gedruckt, 0 in seiner Warteschlange "
-         "festgehalten, 0 fehlgeschlagen, 0 übersprungen \u2013 Vorzeitig beendet: 3 Produkte "
-         "nicht gesendet."},
+         "festgehalten, 0 gesendet und noch nicht gedruckt, 0 fehlgeschlagen, 0 übersprungen "
+         "\u2013 Vorzeitig beendet: 3 Produkte nicht gesendet."},
         {"stopped, not sent", QueueChange::Stop, core::modal::mrNo, 0,
          "Der Drucker test ist angehalten. Was an ihn gesendet wird, wartet, bis er fortgesetzt "
          "wird. Trotzdem senden?\n(Toner wird gewechselt)",
@@ -525,7 +527,8 @@ TEST_F(TDruckenFormDruck, ARefusingOrStoppedQueueIsNamedOnceAndTheProductsStaySe
          "wird. Trotzdem senden?\n(Toner wird gewechselt)",
          core::TMsgDlgBtn::mbNo,
          "3 von 3 Produkten auf dem Drucker test: 0 gedruckt, 3 in seiner Warteschlange "
-         "festgehalten, 0 fehlgeschlagen, 0 übersprungen"},
+         "festgehalten (Toner wird gewechselt), 0 gesendet und noch nicht gedruckt, 0 "
+         "fehlgeschlagen, 0 übersprungen"},
     };
     const std::vector<std::string> products{"de-DE: NC-1001", "de-DE: NC-1002", "de-DE: NC-1003"};
     for (const Fall& fall : kFaelle) {
@@ -580,7 +583,8 @@ TEST_F(TDruckenFormDruck, TheBoxShowsTheDefaultPrinterWhichTakesTheWholeRun)
     EXPECT_EQ(cupsd().jobCount("other"), otherJobs);
     EXPECT_EQ(utf8(form->FortschrittLabel()->text()),
               "3 von 3 Produkten auf dem Drucker test: 3 gedruckt, 0 in seiner Warteschlange "
-              "festgehalten, 0 fehlgeschlagen, 0 übersprungen");
+              "festgehalten, 0 gesendet und noch nicht gedruckt, 0 fehlgeschlagen, 0 "
+              "übersprungen");
     EXPECT_TRUE(dialog->messages.empty());
 }
 
@@ -598,8 +602,9 @@ TEST_F(TDruckenFormDruck, AJobThePrinterHoldsStopsTheRunAndIsNamed)
         const char* reason;
     };
     const Fall kFaelle[] = {
-        {"a queue stopped after Start", "test", false, "(Etiketten nachlegen)"},
-        {"a queue whose device fails", "defekt", true, "(processing-stopped, job-printing)"},
+        {"a queue stopped after Start", "test", false, "Etiketten nachlegen"},
+        // The service gives no reason of its own: the state is said in the screen language.
+        {"a queue whose device fails", "defekt", true, "der Druckdienst hält den Auftrag an"},
     };
     for (const Fall& fall : kFaelle) {
         SCOPED_TRACE(fall.name);
@@ -627,18 +632,96 @@ TEST_F(TDruckenFormDruck, AJobThePrinterHoldsStopsTheRunAndIsNamed)
         EXPECT_EQ(jobs, vorher + 1);
         EXPECT_EQ(utf8(form->FortschrittLabel()->text()),
                   std::string("1 von 3 Produkten auf dem Drucker ") + fall.printer +
-                      ": 0 gedruckt, 1 in seiner Warteschlange festgehalten, 0 fehlgeschlagen, "
-                      "0 übersprungen \u2013 Vorzeitig beendet: 2 Produkte nicht gesendet.");
+                      ": 0 gedruckt, 1 in seiner Warteschlange festgehalten (" + fall.reason +
+                      "), 0 gesendet und noch nicht gedruckt, 0 fehlgeschlagen, 0 übersprungen "
+                      "\u2013 Vorzeitig beendet: 2 Produkte nicht gesendet.");
         EXPECT_THAT(dialog->messages,
                     ElementsAre(std::string("Der Drucker ") + fall.printer +
                                 " hält den Auftrag für NC-1001 (de-DE) in seiner Warteschlange "
                                 "fest; davon ist nichts gedruckt. Gedruckt wird er, sobald der "
                                 "Drucker fortgesetzt oder behoben ist, was ihn anhält. Bitte "
-                                "wenden Sie sich an den Administrator.\n" +
-                                fall.reason + "\r\n"));
+                                "wenden Sie sich an den Administrator.\n(" +
+                                fall.reason + ")\r\n"));
         EXPECT_THAT(entries(*form, Liste::Bearbeitet), ElementsAre("de-DE: NC-1001"));
         EXPECT_THAT(entries(*form, Liste::Gewaehlt),
                     ElementsAre("de-DE: NC-1002", "de-DE: NC-1003"));
+    }
+}
+
+// Only what the print service completed is printed. An abort-job queue whose device fails ends
+// each job unprinted: the products failed, stay selected and are named with the service's reason.
+// A device that fails some seconds after it took the job, and a network printer that does not
+// answer, leave the job waiting or printing when the watch ends: the product is sent and not yet
+// printed, and is named with the printer. A new run clears the line of the last.
+TEST_F(TDruckenFormDruck, WhatTheServiceDidNotPrintIsCountedAndNamed)
+{
+    struct Fall {
+        const char* name;
+        const char* printer;
+        std::function<platform::Status()> prepare;
+        std::vector<std::string> products;
+        std::string status;
+        std::string message; // each product's, %s its name
+        std::vector<std::string> selected;
+    };
+    const std::string nichtGedruckt =
+        " hat den Auftrag für %s nicht gedruckt: Der Druckdienst hat ihn beendet, ohne ihn zu "
+        "drucken. Bitte drucken Sie erneut, sobald der Drucker wieder bereit ist.\n(Device not "
+        "answering)";
+    const std::string nochNicht =
+        " hat den Auftrag für %s noch nicht gedruckt: Der Auftrag wartet noch oder wird noch "
+        "gesendet, vielleicht weil der Drucker nicht antwortet.";
+    const Fall kFaelle[] = {
+        {"abort-job, a failing device", "abbruch",
+         [] { return printtest::addTestDeviceQueue(cupsd(), "abbruch", 0, 1, "abort-job"); },
+         {"de-DE: NC-1001", "de-DE: NC-1002"},
+         "2 von 2 Produkten auf dem Drucker abbruch: 0 gedruckt, 0 in seiner Warteschlange "
+         "festgehalten, 0 gesendet und noch nicht gedruckt, 2 fehlgeschlagen, 0 übersprungen",
+         "Der Drucker abbruch" + nichtGedruckt, {"de-DE: NC-1001", "de-DE: NC-1002"}},
+        {"a device that fails some seconds later", "spaet",
+         [] { return printtest::addTestDeviceQueue(cupsd(), "spaet", 2, 6); },
+         {"de-DE: NC-1001"},
+         "1 von 1 Produkten auf dem Drucker spaet: 0 gedruckt, 0 in seiner Warteschlange "
+         "festgehalten, 1 gesendet und noch nicht gedruckt, 0 fehlgeschlagen, 0 übersprungen",
+         "Der Drucker spaet" + nochNicht, {}},
+        {"a network printer that does not answer", "aus",
+         [] { return printtest::addUnansweredQueue(cupsd(), "aus"); }, {"de-DE: NC-1001"},
+         "1 von 1 Produkten auf dem Drucker aus: 0 gedruckt, 0 in seiner Warteschlange "
+         "festgehalten, 1 gesendet und noch nicht gedruckt, 0 fehlgeschlagen, 0 übersprungen",
+         "Der Drucker aus" + nochNicht, {}},
+    };
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.name);
+        // A job that settles at once is watched until it does; one that is to outlast the
+        // watch is watched briefly.
+        jobWatch = fall.selected.empty() ? std::chrono::milliseconds(200)
+                                         : std::chrono::milliseconds(30000);
+        const platform::Status prepared = fall.prepare();
+        ASSERT_TRUE(prepared.ok()) << prepared.error();
+        auto form = open(sampleDelivery());
+        choosePrinter(*form, fall.printer);
+        choose(*form, fall.products);
+        dialog->messages.clear();
+        form->StartButtonClick();
+        const std::string status = utf8(form->FortschrittLabel()->text());
+        const std::vector<std::string> meldungen = form->Meldungen();
+        const auto selected = entries(*form, Liste::Gewaehlt);
+        // A new run on another printer starts with an empty line.
+        choosePrinter(*form, "test");
+        form->DruckerCombo()->activated(form->DruckerCombo()->currentIndex());
+        const std::string cleared = utf8(form->FortschrittLabel()->text());
+        ASSERT_TRUE(printtest::removeQueue(cupsd(), fall.printer).ok());
+
+        EXPECT_EQ(status, fall.status);
+        ASSERT_EQ(meldungen.size(), fall.products.size());
+        for (std::size_t i = 0; i < meldungen.size(); ++i) {
+            const std::string produkt = fall.products[i].substr(7) + " (" +
+                                        fall.products[i].substr(0, 5) + ")";
+            EXPECT_THAT(meldungen[i], HasSubstr(core::phraseFill(fall.message, {produkt})));
+        }
+        EXPECT_EQ(selected, fall.selected);
+        EXPECT_EQ(dialog->messages.size(), 1u) << "one message at the end of the run";
+        EXPECT_EQ(cleared, "");
     }
 }
 

@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <map>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -82,16 +83,39 @@ TEST_F(TMitteilungsdialogTest, EachButtonAnswersItsModalResult)
     }
 }
 
-TEST_F(TMitteilungsdialogTest, ButtonsNotAskedForAreDisabledAndClosingAnswersCancel)
+// The dialog shows the buttons its message asks for and no others, not even greyed: a notice
+// shows OK alone. One that asks for none can only be closed, which answers Cancel.
+TEST_F(TMitteilungsdialogTest, OnlyTheButtonsAskedForAreShownAndClosingAnswersCancel)
 {
-    const int result = showAnd(core::buttons({TMsgDlgBtn::mbHelp}), [this] {
-        EXPECT_FALSE(dialog.PositivButton()->isEnabled());
-        EXPECT_FALSE(dialog.NegativButton()->isEnabled());
-        EXPECT_FALSE(dialog.AbbruchButton()->isEnabled());
-        EXPECT_TRUE(dialog.PositivButton()->isVisible());
-        dialog.close();
-    });
-    EXPECT_EQ(result, core::modal::mrCancel);
+    struct Case {
+        const char* name;
+        core::TMsgDlgButtons buttons;
+        std::vector<bool> shown; // positive, negative, cancel
+    };
+    const Case kCases[] = {
+        {"a notice", core::buttons({TMsgDlgBtn::mbOK}), {true, false, false}},
+        {"a question", core::buttons({TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}), {true, true, false}},
+        {"a question with cancel",
+         core::buttons({TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}),
+         {true, true, true}},
+        {"no answer asked for", core::buttons({TMsgDlgBtn::mbHelp}), {false, false, false}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<bool> shown;
+        std::vector<bool> enabled;
+        const int result = showAnd(c.buttons, [this, &shown, &enabled] {
+            for (QPushButton* button :
+                 {dialog.PositivButton(), dialog.NegativButton(), dialog.AbbruchButton()}) {
+                shown.push_back(button->isVisible());
+                enabled.push_back(button->isEnabled());
+            }
+            dialog.close();
+        });
+        EXPECT_EQ(result, core::modal::mrCancel);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(enabled, c.shown);
+    }
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Rückfrage");
 }
 
@@ -136,7 +160,7 @@ TEST_F(TMitteilungsdialogTest, ATextLongerThanTheScreenScrollsAndTheButtonsStayI
 }
 
 // Every caption of the dialog follows the screen language, the buttons not offered included
-// (they show disabled): an English screen reads no German word on it. Grabbed for a look.
+// (they are hidden): an English screen reads no German word on it. Grabbed for a look.
 TEST_F(TMitteilungsdialogTest, EveryCaptionFollowsTheScreenLanguage)
 {
     struct Case {
@@ -186,7 +210,7 @@ TEST_F(TMitteilungsdialogTest, CancelEndsAProgressDisplay)
     EXPECT_FALSE(dialog.Cancelled());
     const int result = showAnd(core::buttons({TMsgDlgBtn::mbOK}), [this] {
         EXPECT_TRUE(dialog.PositivButton()->isVisible());
-        EXPECT_TRUE(dialog.NegativButton()->isVisible());
+        EXPECT_FALSE(dialog.NegativButton()->isVisible());
         dialog.PositivButton()->click();
     });
     EXPECT_EQ(result, core::modal::mrOk);

@@ -23,6 +23,12 @@ struct PrintJobState {
     // it gave while the job printed (job-printer-state-message); may be empty.
     std::string message;
 
+    // Whether the service has printed the job: it completed. Nothing else counts as printed.
+    bool printed() const { return stage == Stage::Completed; }
+    // Whether the service ended the job without printing it: it aborted the job (a device that
+    // failed under the error policy abort-job), or the job was cancelled (by a user, or with
+    // its queue removed).
+    bool failed() const { return stage == Stage::Aborted || stage == Stage::Cancelled; }
     // Whether nothing of the job comes out until someone acts: it is held, the service stopped
     // it, or it waits in a stopped queue.
     bool held() const;

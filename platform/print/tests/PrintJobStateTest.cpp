@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -86,6 +87,85 @@ TEST_F(PrintJobStateService, TellsAPrintedJobFromOneItsQueueHolds)
         EXPECT_EQ(state->held(), c.held);
         EXPECT_TRUE(state->settled());
         EXPECT_EQ(state->queue, c.queue);
+        EXPECT_THAT(state->account(), HasSubstr(c.account));
+    }
+}
+
+// Reads the job until `done` says it has come far enough, for kBound at most: a device reports
+// some seconds after it took the job.
+platform::Result<PrintJobState> readUntil(const std::string& server, int job,
+                                          const std::function<bool(const PrintJobState&)>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kBound;
+    for (;;) {
+        auto state = platform::readJobState(server, job);
+        if (!state || done(*state) || std::chrono::steady_clock::now() >= deadline)
+            return state;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+// Only a job the service completed is printed. A device that fails under the error policy
+// abort-job has the job aborted; removing the queue cancels the job it was printing; a device
+// that fails some seconds after it took the job has it held to be tried again, the queue going
+// on; a network printer that does not answer keeps it processing. A short watch ends before the
+// late failure: the job is then neither printed nor settled.
+TEST_F(PrintJobStateService, OnlyACompletedJobIsPrintedAndAnEndedOneFailed)
+{
+    using Check = std::function<bool(const PrintJobState&)>;
+    struct Case {
+        const char* name;
+        const char* queue;
+        std::function<platform::Status()> prepare;
+        std::chrono::milliseconds watch;
+        std::function<void()> meanwhile; // after the watch, before the last reading
+        Check until;                      // the last reading is taken once this holds
+        Stage stage;
+        bool printed, failed, held;
+        const char* account;
+    };
+    const Check settled = [](const PrintJobState& s) { return s.settled(); };
+    const Check answered = [](const PrintJobState& s) { return !s.message.empty(); };
+    const Case kCases[] = {
+        {"abort-job, a failing device", "abbruch",
+         [] { return printtest::addTestDeviceQueue(cupsd(), "abbruch", 0, 1, "abort-job"); },
+         kBound, [] {}, settled, Stage::Aborted, false, true, false, "Device not answering"},
+        {"the queue removed while it prints", "weg",
+         [] { return printtest::addTestDeviceQueue(cupsd(), "weg", 30, 0); },
+         std::chrono::milliseconds(200),
+         [] { ASSERT_TRUE(printtest::removeQueue(cupsd(), "weg").ok()); }, settled,
+         Stage::Cancelled, false, true, false, "job-canceled-by-user"},
+        {"a device failing later, read before", "spaet",
+         [] { return printtest::addTestDeviceQueue(cupsd(), "spaet", 30, 6); },
+         std::chrono::milliseconds(200), [] {}, [](const PrintJobState&) { return true; },
+         Stage::Processing, false, false, false, "processing"},
+        {"a device failing later, read after", "spaet2",
+         [] { return printtest::addTestDeviceQueue(cupsd(), "spaet2", 1, 6); },
+         std::chrono::milliseconds(200), [] {}, settled, Stage::Held, false, false, true,
+         "Device not answering"},
+        {"a network printer that does not answer", "aus",
+         [] { return printtest::addUnansweredQueue(cupsd(), "aus"); },
+         std::chrono::milliseconds(200), [] {}, answered, Stage::Processing, false, false, false,
+         "may not exist or is unavailable"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const platform::Status prepared = c.prepare();
+        ASSERT_TRUE(prepared.ok()) << prepared.error();
+        const int job = sendPage(cupsd().server(), c.queue);
+        const auto watched = platform::settledJobState(cupsd().server(), job, c.watch);
+        c.meanwhile();
+        const auto state = readUntil(cupsd().server(), job, c.until);
+        [[maybe_unused]] const platform::Status removed = printtest::removeQueue(cupsd(), c.queue);
+        ASSERT_NE(job, 0);
+        ASSERT_TRUE(watched.ok()) << watched.error();
+        ASSERT_TRUE(state.ok()) << state.error();
+        EXPECT_FALSE(watched->printed());
+        EXPECT_EQ(state->stage, c.stage);
+        EXPECT_EQ(state->printed(), c.printed);
+        EXPECT_EQ(state->failed(), c.failed);
+        EXPECT_EQ(state->held(), c.held);
+        EXPECT_EQ(state->settled(), c.failed || c.held);
         EXPECT_THAT(state->account(), HasSubstr(c.account));
     }
 }

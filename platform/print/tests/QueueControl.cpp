@@ -7,6 +7,11 @@
 #include <system_error>
 #include <string>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace printtest {
 
 namespace {
@@ -66,6 +71,44 @@ platform::Status addFailingQueue(const PrivateCupsd& cupsd, std::string_view que
     if (error)
         return platform::Error{"cannot make the folder " + device.string() + ": " + error.message()};
     return addQueue(cupsd, queue);
+}
+
+platform::Status addTestDeviceQueue(const PrivateCupsd& cupsd, std::string_view queue,
+                                    int seconds, int status, std::string_view policy)
+{
+    const std::filesystem::path ppd =
+        cupsd.deviceFile(queue).parent_path().parent_path() / "pdf-file.ppd";
+    std::string command = "lpadmin -p " + adminWord(queue) + " -E -v " +
+                          adminWord("testdevice:/" + std::to_string(seconds) + "/" +
+                                    std::to_string(status)) +
+                          " -P " + adminWord(ppd.string());
+    if (!policy.empty())
+        command += " -o " + adminWord("printer-error-policy=" + std::string(policy));
+    return administer(cupsd, command);
+}
+
+platform::Status addUnansweredQueue(const PrivateCupsd& cupsd, std::string_view queue)
+{
+    // A port the system hands out and takes back at once: nothing listens there.
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (socket < 0)
+        return platform::Error{"no socket for a free port"};
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    const bool bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                       ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    ::close(socket);
+    if (!bound)
+        return platform::Error{"no free port on the loopback address"};
+    const std::filesystem::path ppd =
+        cupsd.deviceFile(queue).parent_path().parent_path() / "pdf-file.ppd";
+    return administer(cupsd, "lpadmin -p " + adminWord(queue) + " -E -v " +
+                                 adminWord("ipp://127.0.0.1:" +
+                                           std::to_string(ntohs(address.sin_port)) +
+                                           "/ipp/print") +
+                                 " -P " + adminWord(ppd.string()));
 }
 
 platform::Status makeDefault(const PrivateCupsd& cupsd, std::string_view queue)

@@ -18,6 +18,16 @@ platform::Status addQueue(const PrivateCupsd& cupsd, std::string_view queue);
 // Adds a queue whose device fails: its device is a folder at cupsd.deviceFile(queue), which the
 // scheduler cannot open, so it stops every job the queue starts ("processing-stopped").
 platform::Status addFailingQueue(const PrivateCupsd& cupsd, std::string_view queue);
+// Adds a queue whose device is the test device (test-device.sh): it takes each job, answers for
+// `seconds`, then reports "Device not answering" and ends with the backend status `status`
+// (1: failed, which the queue's error policy `policy` answers, "stop-printer" unless given;
+// 6: retry later, which holds the job, "resources-are-not-ready", and leaves the queue going;
+// 0: printed).
+platform::Status addTestDeviceQueue(const PrivateCupsd& cupsd, std::string_view queue,
+                                    int seconds, int status, std::string_view policy = {});
+// Adds a queue whose device is a network printer on a loopback port where nothing listens, as a
+// printer switched off: its jobs stay processing and the service says it cannot reach it.
+platform::Status addUnansweredQueue(const PrivateCupsd& cupsd, std::string_view queue);
 platform::Status removeQueue(const PrivateCupsd& cupsd, std::string_view queue);
 // Makes the queue the scheduler's default printer, as lpadmin -d does.
 platform::Status makeDefault(const PrivateCupsd& cupsd, std::string_view queue);

@@ -35,6 +35,7 @@ start() {
     fi
     mkdir -p "$dir"/{etc/ppd,etc/ssl,spool/tmp,cache,state/certs,log,out}
     chmod 0755 "$dir" "$dir/etc" "$dir/out"
+    install_programs || return 1
     chmod 0710 "$dir/spool"
     chmod 1770 "$dir/spool/tmp"
 
@@ -48,6 +49,7 @@ ErrorLog $dir/log/error_log
 AccessLog $dir/log/access_log
 PageLog $dir/log/page_log
 FileDevice Yes
+ServerBin $dir/bin
 Printcap $dir/state/printcap
 SystemGroup root
 CONF
@@ -98,6 +100,23 @@ CONF
     done
     "$lpadmin" -d test >>"$dir/log/lpadmin.out" 2>&1
     [ -z "$owner" ] || watch_owner "$(cat "$dir/cupsd.pid")"
+}
+
+# The scheduler's programs, copied from the system's (a scheduler runs only programs owned by
+# root in folders of its own): the helper that starts filters, the one filter the driver uses,
+# the network backend, and the test device (test-device.sh).
+install_programs() {
+    local system=/usr/lib/cups program
+    mkdir -p "$dir"/bin/{daemon,filter,backend}
+    chmod 0755 "$dir/bin" "$dir"/bin/*
+    for program in daemon/cups-exec filter/gziptoany backend/ipp; do
+        if [ ! -x "$system/$program" ]; then
+            echo "$system/$program is not installed (Debian: cups-daemon)" >&2
+            return 1
+        fi
+        install -m 0755 "$system/$program" "$dir/bin/$program"
+    done
+    install -m 0755 "$(dirname "$0")/test-device.sh" "$dir/bin/backend/testdevice"
 }
 
 watch_owner() {
