@@ -284,6 +284,8 @@ public:
     // A picture at the left of the text area that the text flows beside (see TOutput).
     virtual void SetTextFloat(const platform::DevRect& area) = 0;
     virtual void ClearTextFloat() = 0;
+    // The top of the last line a word-wrapped text was set on (see TOutput).
+    virtual int LastLineTop() const = 0;
     // Print locale: face and character set from the settings, separators for the converter.
     virtual void SetDruckLand(const std::string& ALand, const core::ILocaleRes* ALocaleRes) = 0;
     // The converter's string parameters 0 to n - 1; the others are cleared.

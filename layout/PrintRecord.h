@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "platform/canvas/CanvasTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,6 +42,14 @@ struct RecordedPage {
     int footerTop = 0; // the body must end above it
 };
 
+// An area at the left of a page's text that the text flowed beside (a label's pictograms):
+// lines that start left of its right edge and overlap it vertically were moved right of it.
+struct RecordedFloat {
+    int page = 0;
+    platform::DevRect area;
+    std::size_t firstText = 0; // index in texts of the first text drawn after it was set
+};
+
 // A paragraph the print pass began elsewhere than the layout pass had put it.
 struct PositionMismatch {
     core::TParagraph paragraph = 0;
@@ -57,6 +66,7 @@ struct PrintRecord {
     std::vector<RecordedPage> pages;
     std::vector<RecordedText> texts;
     std::vector<RecordedBlock> blocks;
+    std::vector<RecordedFloat> floats;
     std::vector<PositionMismatch> mismatches;
 };
 

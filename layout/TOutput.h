@@ -184,8 +184,14 @@ public:
     // vertically moves right by the area's right edge less the text area's left edge (tabLinks);
     // lines below it keep the whole width. The body that draws the picture sets the area and
     // clears it; every page starts without one.
-    void SetTextFloat(const platform::DevRect& area) override { m_textFloat = area; }
+    // The print pass records the area with what it draws.
+    void SetTextFloat(const platform::DevRect& area) override;
     void ClearTextFloat() override { m_textFloat.reset(); }
+    // The top of the last line a word-wrapped text was set on (a code set on a line of its own
+    // before its text counts as one), in the layout pass as in the print pass; measuring alone
+    // (MultilineHoehe) leaves it. A generator compares it with the foot of a text float to see
+    // whether a text it began beside the float went on below it.
+    int LastLineTop() const override { return m_lastLineTop; }
     // Builds or resizes the six standard fonts for the current sizes and the pages per sheet.
     void SchriftenBerechnen() override;
     // Print locale: face and character set from the settings, separators for the converter.
@@ -515,6 +521,7 @@ private:
     // a cut document (a list without its total) must not pass for a whole one.
     bool m_pageLimitReached = false;
     std::optional<platform::DevRect> m_textFloat;
+    int m_lastLineTop = 0;
     int m_schriftStartfaktor = 100;
     int m_zoomProzent = 100;
     int m_grafikAktuellMm = 15;

@@ -122,6 +122,16 @@ public:
     // Whether the setting "LabelNumbers" joins the statements of a list into one running text
     // ("0" or empty) instead of one text per statement.
     bool statementsAsRunningText() const;
+    // Whether SaetzeMitNummernDrucken prints the statement in a list restricted to AFeld: not
+    // taken from a raw material, passing the field, and EUH or USH statements only on the
+    // formats that carry them.
+    bool satzGilt(const productdata::TKundenKennzeichnung& e, std::string_view AFeld) const;
+    // The space before a statement in a list of statements with their codes that it does not
+    // begin: a third of a line of its text font (AInhaltFont) before one that is printed with
+    // its wording but without a code, which would else read as the end of the statement above
+    // it; none before any other.
+    int abstandVorSatz(const productdata::TKundenKennzeichnung& e, std::string_view AFeld,
+                       int AInhaltFont) const;
     bool SaetzeMitNummernDrucken(int ALinks, const std::string& APrefix, int ATitelFont, int AMitte,
                                  const std::vector<productdata::TKundenKennzeichnung>& AListe,
                                  int AInhaltFont, int ARechts, std::string_view AFeld);

@@ -81,6 +81,10 @@ int satzgruppe(const TKundenKennzeichnung& AEintrag, int ATeiler)
 constexpr int kJpPdsclPhrasen[] = {820, 821, 822};
 constexpr std::string_view kJpPdsclKlassen = "DPS";
 
+// A statement without a code stands this fraction of a line (1 / n) below the one above it:
+// enough to set it off, little enough to keep a compact shoulder band that held it before.
+constexpr int kZeilenteileVorSatzOhneCode = 3;
+
 // Product format codes on which "EUH" and "USH" statements appear.
 constexpr std::string_view kEuhTypen = "0235Ugru";
 constexpr std::string_view kUshTypen = "AMa";
@@ -256,6 +260,29 @@ bool TOutputInstructionsBlatt::statementsAsRunningText() const
     return modus.empty() || modus == "0";
 }
 
+bool TOutputInstructionsBlatt::satzGilt(const TKundenKennzeichnung& e,
+                                        std::string_view AFeld) const
+{
+    if (e.AusRohstoff || !EinschraenkungOk(e, AFeld))
+        return false;
+    const char sdbTyp = Daten() != nullptr ? Daten()->SdbTyp : '\0';
+    if (e.Name.find("EUH") != std::string::npos &&
+        (sdbTyp == '\0' || kEuhTypen.find(sdbTyp) == std::string_view::npos))
+        return false;
+    return e.Name.find("USH") == std::string::npos ||
+           (sdbTyp != '\0' && kUshTypen.find(sdbTyp) != std::string_view::npos);
+}
+
+int TOutputInstructionsBlatt::abstandVorSatz(const TKundenKennzeichnung& e, std::string_view AFeld,
+                                             int AInhaltFont) const
+{
+    IOutput* out = Ausgabe();
+    if (out == nullptr || core::readText(settings(), setting::LabelNumbers) != "1" ||
+        !satzGilt(e, AFeld) || !productdata::hasWording(e) || productdata::hasOfficialCode(e))
+        return 0;
+    return out->Hoehe("Xy", AInhaltFont) / kZeilenteileVorSatzOhneCode;
+}
+
 bool TOutputInstructionsBlatt::SaetzeMitNummernDrucken(
     int ALinks, const std::string& APrefix, int ATitelFont, int AMitte,
     const std::vector<TKundenKennzeichnung>& AListe, int AInhaltFont, int ARechts,
@@ -265,23 +292,17 @@ bool TOutputInstructionsBlatt::SaetzeMitNummernDrucken(
     if (out == nullptr)
         return false;
     out->SetInput({});
-    const char sdbTyp = Daten() != nullptr ? Daten()->SdbTyp : '\0';
-    const auto gilt = [&](const TKundenKennzeichnung& e) {
-        if (e.AusRohstoff || !EinschraenkungOk(e, AFeld))
-            return false;
-        if (e.Name.find("EUH") != std::string::npos &&
-            (sdbTyp == '\0' || kEuhTypen.find(sdbTyp) == std::string_view::npos))
-            return false;
-        return e.Name.find("USH") == std::string::npos ||
-               (sdbTyp != '\0' && kUshTypen.find(sdbTyp) != std::string_view::npos);
-    };
+    const auto gilt = [&](const TKundenKennzeichnung& e) { return satzGilt(e, AFeld); };
     const int rechts = ARechts - (FOnCheckRightBorder ? FOnCheckRightBorder(ARechts) : 0);
     const std::string modus = core::readText(settings(), setting::LabelNumbers);
     bool ergebnis = false;
     if (modus == "1") {
+        bool erster = true;
         for (const TKundenKennzeichnung& e : AListe) {
             if (!gilt(e))
                 continue;
+            if (!std::exchange(erster, false))
+                out->VerticalSpace(abstandVorSatz(e, AFeld, AInhaltFont));
             if (!productdata::hasWording(e)) {
                 out->SetTitle({});
                 ergebnis = out->MultilineLeft(ALinks, ATitelFont, ALinks, ATitelFont, rechts,

@@ -200,6 +200,13 @@ void TOutput::TextAusgeben(int x, int y, std::string_view text, platform::TextAl
     m_canvas->drawText(x, y, text, align);
 }
 
+void TOutput::SetTextFloat(const platform::DevRect& area)
+{
+    m_textFloat = area;
+    if (m_record != nullptr && Zeichnen())
+        m_record->floats.push_back({m_activePage, area, m_record->texts.size()});
+}
+
 int TOutput::floatEinzug(int x, int y, int hoehe) const
 {
     if (!m_textFloat || x >= m_textFloat->right || y >= m_textFloat->bottom ||
@@ -403,7 +410,10 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
     }
     const int lineHeight = gebrochen != nullptr ? gebrochen->lineHeight : extent.height;
     const int titelEinzug = floatEinzug(links, m_vertical, lineHeight);
+    const int titelOben = m_vertical;
     TitleLeft(links + titelEinzug, tf, mitte + titelEinzug, cf);
+    if (zeichnen && m_vertical != titelOben)
+        m_lastLineTop = titelOben;
 
     const int leerzeile = rundeGerade(m_pixelsPerMmY);
     const bool drucken = zeichnen && Zeichnen();
@@ -447,6 +457,8 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
             VerticalSpace(leerzeile);
             continue;
         }
+        if (zeichnen)
+            m_lastLineTop = m_vertical;
         // Measuring alone (MultilineHoehe) shows nothing and cuts nothing.
         if (zeichnen && zeigen(m_vertical, m_vertical + lineHeight) && drucken) {
             const int einzug = floatEinzug(links, m_vertical, lineHeight) +

@@ -113,22 +113,29 @@ public:
     std::pair<TextColumn, TextColumn> columns() const;
     // One piece of a block of statements: a statement, a list printed as one running text, a
     // heading or a space. `gapBefore` pixels stand before it unless it begins a column; a
-    // piece that keeps with the next one never ends a column. `print` may be empty.
+    // piece that keeps with the next one never ends a column, nor stays beside the pictograms
+    // when the next one moves below them. A running text flows on below the pictograms; any
+    // other piece stands whole in one column. `print` may be empty.
     struct StatementPiece {
         int gapBefore = 0;
         bool keepWithNext = false;
         std::function<void(const TextColumn&)> print;
+        bool runningText = false;
     };
-    // Adds the statements of the list to the pieces: one piece each, or the whole list as one
-    // piece when the statements print as one running text. The list must outlive the pieces.
+    // Adds the statements of the list to the pieces: one piece each, set off by the space a
+    // statement without a code takes before it, or the whole list as one piece when the
+    // statements print as one running text. The list must outlive the pieces.
     void addStatementPieces(std::vector<StatementPiece>& pieces,
                             const std::vector<productdata::TKundenKennzeichnung>& statements,
                             std::string_view field, int codeFont);
     // Prints the pieces across the whole width, or, when the engine sets the text in columns,
     // in two columns side by side from the current height, in order, the first column taking
     // as many pieces as leave the taller column lowest; the label goes on below the taller.
-    // The layout pass chooses where the first column ends and the print pass keeps it; `block`
-    // numbers the blocks of one label.
+    // Across the width beside the pictograms, a piece that would begin beside them and go on
+    // below them moves below them whole, with the pieces before it that keep with it, and
+    // every piece after it follows there. The layout pass chooses where the first column
+    // ends and which piece moves, and the print pass keeps both; `block` numbers the blocks of
+    // one label.
     void printStatements(const std::vector<StatementPiece>& pieces, std::size_t block);
     // At the end of the body begun at bodyTop: when it ran past the label's foot, tells the
     // engine what does not fit and by how much, the pictograms when they alone are higher
@@ -200,6 +207,12 @@ private:
     void fussAnschrift(layout::IOutput& out);
     std::size_t firstColumnPieces(const std::vector<StatementPiece>& pieces,
                                   const TextColumn& column);
+    void printAcross(const std::vector<StatementPiece>& pieces, std::size_t block);
+    // Prints the pieces across the width, those from `below` on below the pictograms; answers
+    // the first piece before `below` that began beside the pictograms and went on below them,
+    // when `find` asks for it (the pieces after it are then not printed), else pieces.size().
+    std::size_t printAcrossFrom(const std::vector<StatementPiece>& pieces, std::size_t below,
+                                bool find);
     void fussJapanImporteur(layout::IOutput& out, const std::string& strasse, std::string ort,
                             std::string telefon, const std::string& fax);
 
@@ -213,6 +226,9 @@ private:
     int m_piktogrammeUnten = 0;
     // How many pieces of each block of statements the first column takes, by block.
     std::vector<std::size_t> m_columnSplits;
+    // The first piece of each block that stands below the pictograms because it would not
+    // stand whole beside them, by block; the block's size when none moves.
+    std::vector<std::size_t> m_piecesBelow;
 };
 
 } // namespace documents

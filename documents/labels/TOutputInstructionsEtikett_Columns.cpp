@@ -1,5 +1,6 @@
-// The statements of a label in two columns below its pictograms, and what a label that cannot
-// be fitted says about what does not fit.
+// The statements of a label across its width, beside its pictograms or in two columns below
+// them, each whole in one column, and what a label that cannot be fitted says about what does
+// not fit.
 #include "documents/labels/TOutputInstructionsEtikett.h"
 
 #include "layout/IOutput.h"
@@ -68,14 +69,17 @@ void TOutputInstructionsEtikett::addStatementPieces(
     int codeFont)
 {
     if (statementsAsRunningText()) {
-        pieces.push_back({0, false, [this, &statements, field, codeFont](const TextColumn& c) {
+        pieces.push_back({0, false,
+                          [this, &statements, field, codeFont](const TextColumn& c) {
                               SaetzeMitNummernDrucken(c.left, "", codeFont, c.text, statements,
                                                       Ausgabe()->FontInhalt(), c.right, field);
-                          }});
+                          },
+                          true});
         return;
     }
     for (const productdata::TKundenKennzeichnung& statement : statements) {
-        pieces.push_back({0, false, [this, statement, field, codeFont](const TextColumn& c) {
+        pieces.push_back({abstandVorSatz(statement, field, Ausgabe()->FontInhalt()), false,
+                          [this, statement, field, codeFont](const TextColumn& c) {
                               SaetzeMitNummernDrucken(c.left, "", codeFont, c.text, {statement},
                                                       Ausgabe()->FontInhalt(), c.right, field);
                           }});
@@ -134,10 +138,7 @@ void TOutputInstructionsEtikett::printStatements(const std::vector<StatementPiec
         }
     };
     if (!out->TextInColumns()) {
-        // Across the whole width every gap stands, also one before the first piece.
-        if (!pieces.empty() && pieces.front().gapBefore > 0)
-            out->VerticalSpace(pieces.front().gapBefore);
-        printRange(0, pieces.size(), wholeWidth());
+        printAcross(pieces, block);
         return;
     }
     const auto [left, right] = columns();
@@ -152,6 +153,54 @@ void TOutputInstructionsEtikett::printStatements(const std::vector<StatementPiec
     out->SetVertical(top);
     printRange(split, pieces.size(), right);
     out->SetVertical(std::max(leftBottom, out->Vertical()));
+}
+
+void TOutputInstructionsEtikett::printAcross(const std::vector<StatementPiece>& pieces,
+                                             std::size_t block)
+{
+    layout::IOutput* out = Ausgabe();
+    if (m_piecesBelow.size() <= block)
+        m_piecesBelow.resize(block + 1, pieces.size());
+    std::size_t& below = m_piecesBelow[block];
+    if (out->Layout() != layout::TLayout::lyTesting) {
+        printAcrossFrom(pieces, std::min(below, pieces.size()), false);
+        return;
+    }
+    // The layout pass draws nothing: it prints the pieces beside the pictograms, and again
+    // from the first that would not stand whole there when there is one.
+    const int top = out->Vertical();
+    const std::size_t torn = printAcrossFrom(pieces, pieces.size(), true);
+    below = torn;
+    if (torn == pieces.size())
+        return;
+    while (below > 0 && pieces[below - 1].keepWithNext)
+        --below;
+    out->SetVertical(top);
+    printAcrossFrom(pieces, below, false);
+}
+
+std::size_t TOutputInstructionsEtikett::printAcrossFrom(const std::vector<StatementPiece>& pieces,
+                                                        std::size_t below, bool find)
+{
+    layout::IOutput* out = Ausgabe();
+    const TextColumn column = wholeWidth();
+    const bool beside = out->TextBesidePictures();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        // Across the whole width every gap stands, also one before the first piece.
+        if (pieces[i].gapBefore > 0)
+            out->VerticalSpace(pieces[i].gapBefore);
+        if (i == below && beside && out->Vertical() < m_piktogrammeUnten)
+            out->SetVertical(m_piktogrammeUnten);
+        if (!pieces[i].print)
+            continue;
+        const int start = out->Vertical();
+        pieces[i].print(column);
+        // A line of this piece set at or below the pictograms' foot.
+        if (find && beside && !pieces[i].runningText && start < m_piktogrammeUnten &&
+            out->LastLineTop() >= std::max(start, m_piktogrammeUnten))
+            return i;
+    }
+    return pieces.size();
 }
 
 void TOutputInstructionsEtikett::reportOverflow(int bodyTop)

@@ -69,6 +69,8 @@ struct Befund {
     double textXHeightMm = 0;     // the content font's x-height as printed
     std::string grund;            // the refusal
     bool spalten = false;         // the statements stand in two columns
+    bool daneben = false;         // the text stands beside the pictograms
+    std::vector<test::SatzLage> saetze; // where each statement stands
     int piktogramme = 0;          // pictograms drawn
     double kleinsterRahmenMm = 0; // the smallest red frame's edge
     std::vector<LabelNote> notes; // what the label notes of its layout
@@ -145,6 +147,7 @@ protected:
             return befund;
         }
         befund.spalten = u.out.TextInColumns();
+        befund.daneben = u.out.TextBesidePictures();
         befund.textXHeightMm = u.out.XHeightMm(u.out.FontInhalt());
         befund.notes = etikett->notes();
         const std::size_t vorher = u.canvas.lines().size();
@@ -201,6 +204,13 @@ protected:
                 EXPECT_FALSE(ueberlappen(t.box, p, 1)) << "\"" << t.text << "\" on a pictogram";
         }
         EXPECT_TRUE(signalwort) << "no signal word " << d.GhsSignalwort;
+        // A statement begins and ends in one column.
+        befund.saetze = test::satzLagen(record, d);
+        for (const test::SatzLage& satz : befund.saetze) {
+            EXPECT_FALSE(satz.zerrissen())
+                << satz.code << " torn: " << satz.daneben << " lines beside the pictograms, "
+                << satz.quer << " across the label, " << satz.textKanten.size() << " left edges";
+        }
         etikett->SetAusgabe(nullptr);
         return befund;
     }
@@ -383,6 +393,38 @@ TEST_F(EtikettLesbarkeit, IbcLabelsWithThreePictogramsFitA4WithTheirStatementsIn
         EXPECT_EQ(befund.spalten, c.spalten);
         EXPECT_EQ(befund.piktogramme, 3);
         EXPECT_GE(befund.kleinsterRahmenMm, 46.0);
+    }
+}
+
+// A statement that does not fit beside the pictograms moves below them whole, code and text,
+// on the labels where its last words once stood alone below them; the statements before it
+// keep their column beside the pictograms.
+TEST_F(EtikettLesbarkeit, AStatementThatDoesNotFitBesideThePictogramsMovesBelowThemWhole)
+{
+    struct Case {
+        const char* kennung;
+        const char* locale;
+        int format;
+        Gebinde gebinde;
+        const char* code;
+    };
+    const Case kCases[] = {
+        {"NC-3001", "en-US", 0, {"0,5 l", 1.2, 10, "packages up to 0.5 l"}, "P303+P361+P353"},
+        {"NC-1001", "es-MX", 1, {"20 l", 1.8, 23, "packages above 3 l up to 50 l"}, "P241"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.code);
+        const Befund befund = pruefen(c.kennung, c.locale, c.format, c.gebinde);
+        ASSERT_FALSE(befund.verweigert) << befund.grund;
+        EXPECT_TRUE(befund.daneben);
+        const auto satz = std::ranges::find(befund.saetze, std::string(c.code),
+                                            &test::SatzLage::code);
+        ASSERT_NE(satz, befund.saetze.end());
+        EXPECT_EQ(satz->daneben, 0);
+        EXPECT_GE(satz->quer, 2);
+        EXPECT_GT(std::ranges::count_if(befund.saetze,
+                                        [](const test::SatzLage& s) { return s.daneben > 0; }),
+                  0);
     }
 }
 

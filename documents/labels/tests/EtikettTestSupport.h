@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/OutputEngine.h"
+#include "layout/PrintRecord.h"
 #include "layout/ProduktLaderAusCache.h"
 #include "layout/tests/LayoutTestSupport.h"
 #include "platform/canvas/TraceCanvas.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -147,6 +149,83 @@ sampleProdukte(productdata::TStammdatenKundenModule& module)
 
 using layout::test::anzahl;
 using layout::test::enthaelt;
+
+// Where one statement of a label stands, read back from what the print pass drew: how many of
+// its lines (its code's and its text's) stand in the column beside the pictograms and how many
+// across the label's width, and the left edges of its text's lines.
+struct SatzLage {
+    std::string code; // empty for a statement printed without a code
+    int daneben = 0;
+    int quer = 0;
+    std::set<int> textKanten;
+    int oben = 0; // the top of its first line
+    // A statement stands whole in one column, its text's lines below one another.
+    bool zerrissen() const { return (daneben > 0 && quer > 0) || textKanten.size() > 1; }
+};
+
+// The hazard and precautionary statements of the record on the recorded label(s), in the order
+// drawn: each text block that holds a statement's wording, or follows its code, with that code.
+// A line stands beside the pictograms when the text flowed beside them there and it starts
+// right of them, a line of text above their foot.
+inline std::vector<SatzLage> satzLagen(const layout::PrintRecord& record,
+                                       const productdata::TKundenStammdaten& d)
+{
+    std::set<std::string> codes;
+    std::set<std::string> wortlaute;
+    for (const auto* liste : {&d.GhsHSaetze, &d.GhsPSaetze}) {
+        for (const productdata::TKundenKennzeichnung& satz : *liste) {
+            codes.insert(satz.Name);
+            wortlaute.insert(satz.Text);
+        }
+    }
+    const auto floatVor = [&](std::size_t text) -> const layout::RecordedFloat* {
+        const layout::RecordedFloat* letzter = nullptr;
+        for (const layout::RecordedFloat& f : record.floats) {
+            if (f.firstText <= text && f.page == record.texts[text].page)
+                letzter = &f;
+        }
+        return letzter;
+    };
+    // A code stands at the label's left edge unless it was moved beside the pictograms; it is
+    // drawn centred on its text's first line, so its top says less than its left edge.
+    const auto daneben = [&](std::size_t text, bool code) {
+        const layout::RecordedFloat* f = floatVor(text);
+        const platform::DevRect& box = record.texts[text].box;
+        return f != nullptr && (code || box.top < f->area.bottom) && box.left >= f->area.right;
+    };
+    std::vector<SatzLage> lagen;
+    int block = -1;
+    bool satz = false;
+    for (std::size_t i = 0; i < record.texts.size(); ++i) {
+        const layout::RecordedText& t = record.texts[i];
+        if (t.block < 0 || t.picture)
+            continue;
+        if (t.block != block) {
+            block = t.block;
+            const layout::RecordedText* vorher = i > 0 ? &record.texts[i - 1] : nullptr;
+            const bool mitCode = vorher != nullptr && vorher->block < 0 && !vorher->picture &&
+                                 codes.contains(vorher->text);
+            satz = mitCode ||
+                   wortlaute.contains(record.blocks[static_cast<std::size_t>(block)].text);
+            if (!satz)
+                continue;
+            SatzLage lage;
+            lage.oben = t.box.top;
+            if (mitCode) {
+                lage.code = vorher->text;
+                lage.oben = std::min(lage.oben, vorher->box.top);
+                ++(daneben(i - 1, true) ? lage.daneben : lage.quer);
+            }
+            lagen.push_back(std::move(lage));
+        }
+        if (!satz)
+            continue;
+        SatzLage& lage = lagen.back();
+        ++(daneben(i, false) ? lage.daneben : lage.quer);
+        lage.textKanten.insert(t.box.left);
+    }
+    return lagen;
+}
 
 // Products of our own that fill a label of a large package: toluene (flame, exclamation mark,
 // health hazard; six hazard and nine precautionary statements, harmonised classification and a

@@ -784,6 +784,76 @@ TEST(TEtikettEuOutput, APictogramCodeThatNamesNoneRefusesTheLabelNamingIt)
     EXPECT_THAT(layout.error(), ::testing::HasSubstr(etikett.Titel()));
 }
 
+// A statement without a code of its own (the simple asphyxiant statement of US propane) stands
+// apart from the statement above it, on the EU and the GHS label and on the shoulder label:
+// further below it than one statement with a code stands below the one before.
+TEST(TOutputInstructionsEtikett, AStatementWithoutACodeStandsApartFromTheOneAbove)
+{
+    enum class Art { Eu, Ghs, Schulter };
+    struct Case {
+        Art art;
+        const char* locale;
+        const char* ohneCode; // the beginning of the statement without a code
+    };
+    const Case kCases[] = {
+        {Art::Ghs, "en-US", "May displace oxygen"},
+        {Art::Schulter, "en-US", "May displace oxygen"},
+        {Art::Eu, "de-DE", "Kann Sauerstoff verdr"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.ohneCode);
+        EtikettUmgebung u;
+        auto daten = u.kopie("NC-1005", c.locale);
+        std::vector<productdata::TKundenKennzeichnung>& h = daten->KundenDaten().GhsHSaetze;
+        if (c.art == Art::Eu) {
+            // A statement the delivery keys by a code no regime numbers, after H280.
+            productdata::TKundenKennzeichnung satz = h.back();
+            satz.Name = "NH001";
+            satz.Text = "Kann Sauerstoff verdrängen und schnelle Erstickung verursachen.";
+            h.push_back(satz);
+        }
+        std::unique_ptr<layout::TOutputInstructions> etikett;
+        if (c.art == Art::Schulter)
+            etikett = std::make_unique<TOutputSchulteretikett>(&u.settings);
+        else if (c.art == Art::Ghs)
+            etikett = std::make_unique<TEtikettGhsOutput>(&u.settings);
+        else
+            etikett = std::make_unique<TEtikettEuOutput>(&u.settings);
+        auto* blatt = dynamic_cast<layout::TOutputInstructionsBlatt*>(etikett.get());
+        ASSERT_NE(blatt, nullptr);
+        blatt->SetDatenAnschrift(daten, &u.anschrift);
+        etikett->SetAusgabe(&u.out);
+        u.out.SetOrientierung(blatt->Orientierung());
+        ASSERT_TRUE(u.out.DoCalcLayoutNow());
+        layout::PrintRecord record;
+        u.out.SetPrintRecord(&record);
+        ASSERT_TRUE(u.out.SetActiveSheet(1));
+        u.out.SetPrintRecord(nullptr);
+        etikett->SetAusgabe(nullptr);
+
+        // The first and the last line of each statement's text, by the start of its wording.
+        const auto zeilen = [&](std::string_view anfang) {
+            std::pair<const layout::RecordedText*, const layout::RecordedText*> erste{};
+            for (const layout::RecordedText& t : record.texts) {
+                if (erste.first == nullptr && t.block >= 0 &&
+                    record.blocks[static_cast<std::size_t>(t.block)].text.starts_with(anfang))
+                    erste.first = &t;
+                if (erste.first != nullptr && t.block == erste.first->block)
+                    erste.second = &t;
+            }
+            return erste;
+        };
+        const auto h220 = zeilen(h[0].Text);
+        const auto h280 = zeilen(h[1].Text);
+        const auto ohne = zeilen(c.ohneCode);
+        ASSERT_TRUE(h220.first && h280.first && ohne.first);
+        const int mitCode = h280.first->box.top - h220.second->box.top;
+        const int vorOhne = ohne.first->box.top - h280.second->box.top;
+        EXPECT_GE(vorOhne - mitCode, h280.first->box.height() / 4)
+            << mitCode << " between H220 and H280, " << vorOhne << " before " << c.ohneCode;
+    }
+}
+
 TEST(TOutputSchulteretikett, PropaneCylinderShowsStatementsAndItsTransportLabel)
 {
     EtikettUmgebung u;
