@@ -14,7 +14,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -100,10 +99,29 @@ TEST(DrawingHelper, ItsEndIsNamedForWhatEndedIt)
 }
 
 // A file of a process in /proc; empty when the process is gone.
+// A file of /proc/<pid>/, empty where it cannot be read. Read with plain reads: a descriptor's
+// fdinfo vanishes while the shell moves a redirection onto it, and a stream reports that as an
+// exception.
 std::string processFile(pid_t pid, std::string_view file)
 {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/" + std::string(file));
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string path = "/proc/" + std::to_string(pid) + "/" + std::string(file);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return {};
+    std::string text;
+    char buffer[512];
+    ssize_t got = 0;
+    while ((got = ::read(descriptor, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(got));
+    ::close(descriptor);
+    return got < 0 ? std::string() : text;
+}
+
+// Whether the process has read from its standard input: its read position has left 0.
+bool hasReadItsInput(pid_t pid)
+{
+    const std::string info = processFile(pid, "fdinfo/0");
+    return info.find("pos:\t") != std::string::npos && info.find("pos:\t0\n") == std::string::npos;
 }
 
 // Killed with its program, the helper ends too: one drawing a costly drawing ran on as an
@@ -145,8 +163,7 @@ TEST(DrawingHelper, EndsWhenItsProgramEnds)
 
     // Killed once it draws: it has read the drawing.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (processFile(drawing, "fdinfo/0").find("pos:\t0\n") != std::string::npos &&
-           std::chrono::steady_clock::now() < giveUp)
+    while (!hasReadItsInput(drawing) && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(::kill(program, SIGKILL), 0);
     int status = 0;
