@@ -9,6 +9,7 @@
 #include "core/Debug.h"
 #include "platform/picture/PictureLibrary.h"
 #include "testsupport/SamplePictures.h"
+#include "testsupport/SweepCases.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,8 @@ TEST_P(LocaleLimitedLoad, PrintsTheSameBytesAsFromTheWholeTables)
         for (const TProduktDruckInfo& product : *products)
             locales.insert(product.Locale);
         ASSERT_GE(locales.size(), 2u);
-        for (const std::string& locale : locales)
+        for (const std::string& locale :
+             testsupport::sweepCases(locales, testsupport::localeFamily))
             runs.push_back({locale});
     }
     runs.insert(runs.end(), kSeveralLocales.begin(), kSeveralLocales.end());
