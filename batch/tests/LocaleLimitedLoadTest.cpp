@@ -9,7 +9,6 @@
 #include "core/Debug.h"
 #include "platform/picture/PictureLibrary.h"
 #include "testsupport/SamplePictures.h"
-#include "testsupport/SweepCases.h"
 
 #include <gtest/gtest.h>
 
@@ -120,8 +119,7 @@ TEST_P(LocaleLimitedLoad, PrintsTheSameBytesAsFromTheWholeTables)
         for (const TProduktDruckInfo& product : *products)
             locales.insert(product.Locale);
         ASSERT_GE(locales.size(), 2u);
-        for (const std::string& locale :
-             testsupport::sweepCases(locales, testsupport::localeFamily))
+        for (const std::string& locale : locales)
             runs.push_back({locale});
     }
     runs.insert(runs.end(), kSeveralLocales.begin(), kSeveralLocales.end());
