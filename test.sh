@@ -40,11 +40,11 @@ else
     # The whole-unit check (cmake/TaviroWholeUnits.cmake) without a compile of its own: the plain
     # tree compiles each target's sources as one batch in their order, the sanitizer tree the
     # same batches reversed, benchmarks included.
-    run_suite build RelWithDebInfo -DTAVIRO_WHOLE_UNITS=OFF -DTAVIRO_UNITY_BATCH_SIZE=0
+    unity=(-DTAVIRO_WHOLE_UNITS=OFF -DTAVIRO_UNITY=ON -DTAVIRO_UNITY_BATCH_SIZE=0)
+    run_suite build RelWithDebInfo "${unity[@]}"
     ASAN_OPTIONS=detect_leaks=1 \
         LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS=print_stacktrace=1 \
-        run_suite build-asan Asan -DTAVIRO_WHOLE_UNITS=OFF -DTAVIRO_UNITY_BATCH_SIZE=0 \
-        -DTAVIRO_UNITY_REVERSED=ON -DTAVIRO_BENCH=ON
+        run_suite build-asan Asan "${unity[@]}" -DTAVIRO_UNITY_REVERSED=ON -DTAVIRO_BENCH=ON
     ./scripts/fuzz.sh --jobs "$jobs"
 fi
