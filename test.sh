@@ -2,6 +2,8 @@
 # Installs what is missing, builds with ccache and runs every test: first the
 # ordinary build, then the same suite under AddressSanitizer and UBSan, then each
 # fuzz target of fuzz/ for a bounded number of runs (scripts/fuzz.sh runs them longer).
+# Under the sanitizers the sweeps over the sample data take one case of each family
+# (testsupport/SweepCases.h); the plain suite runs them whole.
 # Options: --fast skips the sanitizer build and the fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -32,13 +34,17 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-run_suite build RelWithDebInfo
-if [ "$sanitize" = 1 ]; then
-    # The sanitizer tree builds no benchmark programs and compiles no whole units: the plain tree
-    # does both.
+if [ "$sanitize" = 0 ]; then
+    run_suite build RelWithDebInfo -DTAVIRO_WHOLE_UNITS=ON
+else
+    # The whole-unit check (cmake/TaviroWholeUnits.cmake) without a compile of its own: the plain
+    # tree compiles each target's sources as one batch in their order, the sanitizer tree the
+    # same batches reversed, benchmarks included.
+    unity=(-DTAVIRO_WHOLE_UNITS=OFF -DTAVIRO_UNITY=ON -DTAVIRO_UNITY_BATCH_SIZE=0)
+    run_suite build RelWithDebInfo "${unity[@]}"
     ASAN_OPTIONS=detect_leaks=1 \
         LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS=print_stacktrace=1 \
-        run_suite build-asan Asan -DTAVIRO_BENCH=OFF -DTAVIRO_WHOLE_UNITS=OFF
-    ./scripts/fuzz.sh
+        run_suite build-asan Asan "${unity[@]}" -DTAVIRO_UNITY_REVERSED=ON -DTAVIRO_BENCH=ON
+    ./scripts/fuzz.sh --jobs "$jobs"
 fi

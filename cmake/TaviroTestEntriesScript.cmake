@@ -4,6 +4,7 @@
 # TaviroTestEntries.cmake).
 cmake_minimum_required(VERSION 3.25)
 include("${SETTINGS_FILE}")
+include("${CMAKE_CURRENT_LIST_DIR}/TaviroTestCosts.cmake")
 
 get_filename_component(program_name "${TEST_EXECUTABLE}" NAME)
 set(listing "${CTEST_FILE}.json")
@@ -71,11 +72,18 @@ foreach(test IN LISTS OWN_PROCESS)
 endforeach()
 
 set(script "")
-# add_entry(<name> <filter>): the program run with that filter and the shared properties.
+# add_entry(<name> <filter>): the program run with that filter and the shared properties, and
+# the entry's cost where TaviroTestCosts.cmake gives one.
 macro(add_entry name filter)
+    set(cost "")
+    foreach(pair IN LISTS taviro_test_costs)
+        if(pair MATCHES "^(.*)=([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL "${name}")
+            set(cost " COST ${CMAKE_MATCH_2}")
+        endif()
+    endforeach()
     string(APPEND script "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
         "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIR}]==]"
-        " ENVIRONMENT [==[${ENVIRONMENT}]==] LABELS [==[${program_name}]==])\n")
+        " ENVIRONMENT [==[${ENVIRONMENT}]==] LABELS [==[${program_name}]==]${cost})\n")
 endmacro()
 
 foreach(entry IN LISTS entries)

@@ -22,6 +22,11 @@ set(taviro_unity_alone
 # batches of eight for quicker rebuilds.
 set(TAVIRO_UNITY_BATCH_SIZE 0 CACHE STRING "How many sources a unity batch compiles at once (0: all of a target's)")
 
+# A tree whose batches take each target's sources in reversed order compiles the whole-unit
+# check's reversed unit as its own build: test.sh builds its sanitizer tree so, and leaves the
+# check out of its plain tree, whose batches are the units in order.
+option(TAVIRO_UNITY_REVERSED "Batch each target's sources in reversed order" OFF)
+
 # Writes one batch file of the target and compiles it in place of its sources.
 function(taviro_unity_write_batch target number sources)
     get_target_property(bindir ${target} BINARY_DIR)
@@ -63,6 +68,9 @@ endfunction()
 
 function(taviro_unity_batches target)
     taviro_unity_batched_sources(${target} sources)
+    if(TAVIRO_UNITY_REVERSED)
+        list(REVERSE sources)
+    endif()
     set(batch "")
     set(number 0)
     foreach(path IN LISTS sources)

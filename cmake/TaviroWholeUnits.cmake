@@ -63,4 +63,6 @@ function(taviro_whole_unit_test)
     add_custom_target(taviro_whole_units DEPENDS ${checks})
     add_test(NAME build/WholeUnits
         COMMAND "${CMAKE_COMMAND}" --build "${PROJECT_BINARY_DIR}" --target taviro_whole_units)
+    # The longest entry: it starts first.
+    set_tests_properties(build/WholeUnits PROPERTIES COST 300)
 endfunction()

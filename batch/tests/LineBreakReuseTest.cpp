@@ -14,6 +14,7 @@
 #include "platform/picture/PictureLibrary.h"
 #include "testsupport/FixedClock.h"
 #include "testsupport/SamplePictures.h"
+#include "testsupport/SweepCases.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/TestPaths.h"
 
@@ -122,6 +123,12 @@ protected:
         return sheets;
     }
 
+    // A sheet's family in a sweep: the family of its locale, whose rules give its format.
+    static std::string sheetFamily(const Sheet& sheet)
+    {
+        return testsupport::localeFamily(sheet.locale);
+    }
+
     std::unique_ptr<platform::PictureLibrary> pictures;
     testsupport::TempFolder folder{"taviro-line-break-reuse"};
 };
@@ -129,7 +136,7 @@ protected:
 TEST_F(LineBreakReuse, EverySampleSheetComesOutAsTheSameBytes)
 {
     const std::vector<Sheet> sheets = sampleSheets(kLocales);
-    for (const Sheet& sheet : sheets) {
+    for (const Sheet& sheet : testsupport::sweepCases(sheets, sheetFamily)) {
         SCOPED_TRACE(sheet.delivery.filename().string() + " " + sheet.kennung + " " + sheet.locale);
         const std::string fresh =
             written(sheet.delivery, sheet.kennung, sheet.locale, {.lineBreakReuse = false});
@@ -146,7 +153,7 @@ TEST_F(LineBreakReuse, LinesDrawnFromTheirTextsShapingComeOutAsTheSameBytes)
     // Every language of the samples: Latin with and without combining diacritics, Greek,
     // Cyrillic, and the Chinese, Japanese and Korean scripts, whose fonts shape each line.
     const std::vector<Sheet> sheets = sampleSheets({});
-    for (const Sheet& sheet : sheets) {
+    for (const Sheet& sheet : testsupport::sweepCases(sheets, sheetFamily)) {
         SCOPED_TRACE(sheet.delivery.filename().string() + " " + sheet.kennung + " " + sheet.locale);
         const std::string shapedEach =
             written(sheet.delivery, sheet.kennung, sheet.locale, {.lineGlyphReuse = false});

@@ -9,6 +9,7 @@
 #include "core/Debug.h"
 #include "platform/picture/PictureLibrary.h"
 #include "testsupport/SamplePictures.h"
+#include "testsupport/SweepCases.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,9 @@ TEST_P(LocaleLimitedLoad, PrintsTheSameBytesAsFromTheWholeTables)
     EXPECT_GT(files, runs.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleDeliveries, LocaleLimitedLoad, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(SampleDeliveries, LocaleLimitedLoad,
+                         ::testing::ValuesIn(testsupport::sweepCases(
+                             kCases, [](const Case& c) { return std::string_view(c.kind); })),
                          [](const ::testing::TestParamInfo<Case>& param) {
                              std::string name = std::string(param.param.delivery) + "_" +
                                                 param.param.kind;

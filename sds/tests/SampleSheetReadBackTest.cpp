@@ -27,6 +27,7 @@
 #include "testsupport/PdfText.h"
 #include "testsupport/SgaSpanish.h"
 #include "testsupport/SheetPdfText.h"
+#include "testsupport/SweepCases.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/TestPaths.h"
 
@@ -1694,7 +1695,8 @@ std::string lieferungName(const ::testing::TestParamInfo<const char*>& lieferung
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleDelivery, SampleSheetReadBack,
-                         ::testing::Values("Lieferung-2026-11", "Lieferung-2026-05"),
+                         ::testing::ValuesIn(testsupport::sweepCases(std::vector<const char*>{
+                             "Lieferung-2026-11", "Lieferung-2026-05"})),
                          lieferungName);
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "documents/labels/tests/EtikettTestSupport.h"
 #include "layout/PrintRecord.h"
 #include "layout/RDruckformat.h"
+#include "testsupport/SweepSheetFormats.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -231,28 +232,17 @@ TEST_F(EtikettLesbarkeit, UnNumberKeepsClearOfTheIndexNumberOnNarrowLabels)
 
 TEST_F(EtikettLesbarkeit, EverySampleLabelOnEverySheetFormatIsLegibleOrRefused)
 {
-    const int formate = static_cast<int>(layout::PrintFormatTable().size());
     int gedruckt = 0;
-    for (const auto& [kennung, locales] : test::sampleProdukte(u.module)) {
+    for (const auto& [kennung, locales] :
+         testsupport::sweepProducts(test::sampleProdukte(u.module))) {
         const std::string& locale = locales.front();
-        for (int format = 0; format < formate; ++format) {
+        for (const int format : testsupport::sweepSheetFormats()) {
             for (const Gebinde& gebinde : kGebinde)
                 gedruckt += pruefen(kennung, locale, format, gebinde).verweigert ? 0 : 1;
         }
     }
     EXPECT_GT(gedruckt, 0);
 }
-
-// Under the address sanitizer the sweep below takes these records alone: one label of each
-// kind of regime (CLP on the EU label, the USA and Mexico on the GHS label, Korea for the
-// general public) costs there as much as the whole sweep without it.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kNurBeispiele = true;
-#else
-constexpr bool kNurBeispiele = false;
-#endif
-const std::pair<std::string_view, std::string_view> kBeispiele[] = {
-    {"NC-1001", "de-DE"}, {"NC-1001", "es-MX"}, {"NC-1001", "en-US"}, {"NC-5201", "ko-KR"}};
 
 // Every sample product in every locale the delivery holds it in, at a package size of every
 // volume class and without one, on the whole A4 sheet: each has a label. Under the CLP family
@@ -274,12 +264,9 @@ TEST_F(EtikettLesbarkeit, EverySampleLabelInEveryLocaleHasALabelAtEveryPackageSi
         {"", 1.8, 23, "packages above 3 l up to 50 l"},
     };
     int faelle = 0;
-    for (const auto& [kennung, locales] : test::sampleProdukte(u.module)) {
+    for (const auto& [kennung, locales] :
+         testsupport::sweepProductLocales(test::sampleProdukte(u.module))) {
         for (const std::string& locale : locales) {
-            if (kNurBeispiele &&
-                std::ranges::find(kBeispiele, std::pair<std::string_view, std::string_view>(
-                                                  kennung, locale)) == std::end(kBeispiele))
-                continue;
             const auto daten = u.laden(kennung, locale);
             if (!daten)
                 continue;
@@ -354,7 +341,6 @@ TEST_F(EtikettLesbarkeit, NotesFollowTheLatestLayout)
 // or refuses them.
 TEST_F(EtikettLesbarkeit, LongLabellingOnEverySheetFormatIsLegibleOrRefused)
 {
-    const int formate = static_cast<int>(layout::PrintFormatTable().size());
     const std::pair<test::EigenesProdukt, const char*> kEigene[] = {
         {test::EigenesProdukt::Toluol, "de-DE"},
         {test::EigenesProdukt::Toluol, "en-US"},
@@ -362,7 +348,7 @@ TEST_F(EtikettLesbarkeit, LongLabellingOnEverySheetFormatIsLegibleOrRefused)
     };
     for (const auto& [produkt, locale] : kEigene) {
         const auto daten = test::eigenesProdukt(u, produkt, locale);
-        for (int format = 0; format < formate; ++format) {
+        for (const int format : testsupport::sweepSheetFormats()) {
             for (const Gebinde& gebinde : kGebinde)
                 pruefen(daten, format, gebinde);
         }

@@ -17,6 +17,7 @@
 #include "testsupport/AssignedPrecautions.h"
 #include "testsupport/PdfText.h"
 #include "testsupport/SgaSpanish.h"
+#include "testsupport/SweepCases.h"
 
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-image.h>
@@ -297,7 +298,8 @@ TEST_F(EtikettPdf, CanadianLabelsNameTheCanadianSupplier)
 TEST_F(EtikettPdf, LabelsGiveEveryPrecautionaryStatementTheirRulesAssign)
 {
     int geprueft = 0;
-    for (const auto& [kennung, locales] : test::sampleProdukte(u.module)) {
+    for (const auto& [kennung, locales] :
+         testsupport::sweepProductLocales(test::sampleProdukte(u.module))) {
         for (const std::string& locale : locales) {
             const char format = u.laden(kennung, locale)->KundenDaten().SdbTyp;
             if (testsupport::kEveryPrecautionLabelFormats.find(format) == std::string_view::npos)
@@ -343,7 +345,8 @@ TEST_F(EtikettPdf, LabelsInEverySampleScriptDrawEachCharacter)
     constexpr std::string_view kSchriften[] = {"zh", "ja", "ko", "ru", "el", "ar",
                                                "bg", "uk", "vi", "tr"};
     std::set<std::string> geprueft;
-    for (const auto& [kennung, locales] : test::sampleProdukte(u.module)) {
+    for (const auto& [kennung, locales] :
+         testsupport::sweepProductLocales(test::sampleProdukte(u.module))) {
         for (const std::string& locale : locales) {
             const std::string_view sprache = std::string_view(locale).substr(0, 2);
             if (std::find(std::begin(kSchriften), std::end(kSchriften), sprache) ==

@@ -15,6 +15,7 @@
 #include "layout/DocumentSettings.h"
 #include "layout/PrintRecord.h"
 #include "layout/RDruckformat.h"
+#include "testsupport/SweepSheetFormats.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -177,13 +178,16 @@ TEST(TEtikettEuOutput, EverySheetFormatPrintsTextOfTheSmallestXHeightOrIsRefused
     ASSERT_GT(proben.size(), 10u);
     int abgelehnt = 0;
     int gedruckt = 0;
-    for (const Probe& p : proben) {
+    // The label of three languages and a product of each family of first locales.
+    const std::vector<Probe> gewaehlt = testsupport::sweepCases(proben, [](const Probe& p) {
+        return std::make_pair(testsupport::localeFamily(p.locales.front()), p.locales.size());
+    });
+    for (const Probe& p : gewaehlt) {
         EtikettUmgebung u;
         auto daten = u.laden(p.kennung, p.locales.front());
         const auto klasse = TEtikettFactory::InstructionClass(daten->KundenDaten());
         ASSERT_TRUE(klasse) << klasse.error();
-        for (int format = 0; format < static_cast<int>(layout::PrintFormatTable().size());
-             ++format) {
+        for (const int format : testsupport::sweepSheetFormats()) {
             SCOPED_TRACE(std::to_string(format) + " " + p.kennung + " " + p.locales.front());
             auto etikett = (*klasse)(&u.settings);
             etikett->SetDatenAnschrift(daten, &u.anschrift);
@@ -213,7 +217,7 @@ TEST(TEtikettEuOutput, EverySheetFormatPrintsTextOfTheSmallestXHeightOrIsRefused
     }
     // One A4 label holds three languages; 33 labels of 70 x 25 mm cannot hold one.
     EXPECT_GT(abgelehnt, 0);
-    EXPECT_GT(gedruckt, static_cast<int>(proben.size()));
+    EXPECT_GT(gedruckt, static_cast<int>(gewaehlt.size()));
 }
 
 TEST(TOutputInstructionsEtikett, QuantityFollowsThePrintLocale)
