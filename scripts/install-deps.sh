@@ -31,6 +31,8 @@ packages=(
     icc-profiles-free
     # printing tests: a private scheduler whose pass-through filter writes jobs to files
     cups-daemon cups-client cups-core-drivers
+    # the socket backend for the print tests' unanswered network printer
+    cups
     # the desktop's smoke test runs it on a virtual X display
     xvfb xauth
 )

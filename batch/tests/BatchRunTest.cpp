@@ -630,11 +630,12 @@ TEST_F(BatchPrinter, AJobThePrinterHoldsIsReportedAsHeldNotPrinted)
 // device has each job aborted: every product failed with the service's reason, and the run goes
 // on. The queue removed while the first job prints cancels it: read again at the end of the run,
 // that product failed, and the run stops at the next, which the printer no longer takes. A device
-// that fails some seconds later and a network printer that does not answer leave the job waiting
-// or printing when the watch ends: sent, not yet printed, with the printer's state message once
-// the service gives one.
+// that fails some seconds later and a network printer that does not answer (over IPP or a raw
+// socket) leave the job waiting or printing when the watch ends: sent, not yet printed, with the
+// printer's state message once the service gives one.
 TEST_F(BatchPrinter, OnlyAJobTheServiceCompletedCountsAsPrinted)
 {
+    using printtest::NetworkProtocol;
     using Outcome = JobReport::Outcome;
     struct Fall {
         const char* name;
@@ -659,8 +660,13 @@ TEST_F(BatchPrinter, OnlyAJobTheServiceCompletedCountsAsPrinted)
          [] { return printtest::addTestDeviceQueue(cupsd(), "spaet", 2, 6); }, false,
          {State::Sent}, Outcome::NotYetPrinted, "Device not answering", {}},
         {"a network printer that does not answer", "aus",
-         [] { return printtest::addUnansweredQueue(cupsd(), "aus"); }, false, {State::Sent},
-         Outcome::NotYetPrinted, "may not exist or is unavailable", {}},
+         [] { return printtest::addUnansweredQueue(cupsd(), "aus", NetworkProtocol::Ipp); },
+         false, {State::Sent}, Outcome::NotYetPrinted, "may not exist or is unavailable", {}},
+        {"a raw socket printer that does not answer", "aus-socket",
+         [] {
+             return printtest::addUnansweredQueue(cupsd(), "aus-socket", NetworkProtocol::Socket);
+         },
+         false, {State::Sent}, Outcome::NotYetPrinted, "may not exist or is unavailable", {}},
     };
     layout::test::MapSettings settings;
     auto delivery = PrintDelivery::open(kNovember, "");

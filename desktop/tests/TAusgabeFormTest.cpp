@@ -780,10 +780,12 @@ TEST_F(TAusgabeFormDruck, APrinterChosenThatIsGoneRefusesOrIsStoppedIsNamedBefor
 // After sending, the preview reads its job's state as a batch does: a job the service prints
 // brings no window; one it ends unprinted (an abort-job queue whose device fails) is the error of
 // the print; one it holds (a device that fails at once) or has not printed when the watch ends (a
-// device that fails later, a network printer that does not answer) is named in a warning. Each
-// names the printer, the document and the service's reason, in the screen language.
+// device that fails later, a network printer over IPP or a raw socket that does not answer) is
+// named in a warning. Each names the printer, the document and the service's reason, in the
+// screen language.
 TEST_F(TAusgabeFormDruck, NamesWhatTheServiceDidWithItsJob)
 {
+    using printtest::NetworkProtocol;
     struct Fall {
         const char* name;
         const char* printer;
@@ -810,8 +812,13 @@ TEST_F(TAusgabeFormDruck, NamesWhatTheServiceDidWithItsJob)
          "oder wird noch gesendet, vielleicht weil der Drucker nicht antwortet.",
          ""},
         {"a network printer that does not answer", "aus",
-         [] { return printtest::addUnansweredQueue(cupsd(), "aus"); }, "",
+         [] { return printtest::addUnansweredQueue(cupsd(), "aus", NetworkProtocol::Ipp); }, "",
          "Der Drucker %s hat den Auftrag für %s noch nicht gedruckt:", ""},
+        {"a raw socket printer that does not answer", "aus-socket",
+         [] {
+             return printtest::addUnansweredQueue(cupsd(), "aus-socket", NetworkProtocol::Socket);
+         },
+         "", "Der Drucker %s hat den Auftrag für %s noch nicht gedruckt:", ""},
     };
     for (const Fall& fall : kFaelle) {
         SCOPED_TRACE(fall.name);

@@ -651,10 +651,12 @@ TEST_F(TDruckenFormDruck, AJobThePrinterHoldsStopsTheRunAndIsNamed)
 // Only what the print service completed is printed. An abort-job queue whose device fails ends
 // each job unprinted: the products failed, stay selected and are named with the service's reason.
 // A device that fails some seconds after it took the job, and a network printer that does not
-// answer, leave the job waiting or printing when the watch ends: the product is sent and not yet
-// printed, and is named with the printer. A new run clears the line of the last.
+// answer (over IPP or a raw socket), leave the job waiting or printing when the watch ends: the
+// product is sent and not yet printed, and is named with the printer. A new run clears the line of
+// the last.
 TEST_F(TDruckenFormDruck, WhatTheServiceDidNotPrintIsCountedAndNamed)
 {
+    using printtest::NetworkProtocol;
     struct Fall {
         const char* name;
         const char* printer;
@@ -685,10 +687,19 @@ TEST_F(TDruckenFormDruck, WhatTheServiceDidNotPrintIsCountedAndNamed)
          "festgehalten, 1 gesendet und noch nicht gedruckt, 0 fehlgeschlagen, 0 übersprungen",
          "Der Drucker spaet" + nochNicht, {}},
         {"a network printer that does not answer", "aus",
-         [] { return printtest::addUnansweredQueue(cupsd(), "aus"); }, {"de-DE: NC-1001"},
+         [] { return printtest::addUnansweredQueue(cupsd(), "aus", NetworkProtocol::Ipp); },
+         {"de-DE: NC-1001"},
          "1 von 1 Produkten auf dem Drucker aus: 0 gedruckt, 0 in seiner Warteschlange "
          "festgehalten, 1 gesendet und noch nicht gedruckt, 0 fehlgeschlagen, 0 übersprungen",
          "Der Drucker aus" + nochNicht, {}},
+        {"a raw socket printer that does not answer", "aus-socket",
+         [] {
+             return printtest::addUnansweredQueue(cupsd(), "aus-socket", NetworkProtocol::Socket);
+         },
+         {"de-DE: NC-1001"},
+         "1 von 1 Produkten auf dem Drucker aus-socket: 0 gedruckt, 0 in seiner Warteschlange "
+         "festgehalten, 1 gesendet und noch nicht gedruckt, 0 fehlgeschlagen, 0 übersprungen",
+         "Der Drucker aus-socket" + nochNicht, {}},
     };
     for (const Fall& fall : kFaelle) {
         SCOPED_TRACE(fall.name);

@@ -16,6 +16,7 @@
 namespace {
 
 using platform::PrintJobState;
+using printtest::NetworkProtocol;
 using printtest::QueueChange;
 using ::testing::HasSubstr;
 using Stage = PrintJobState::Stage;
@@ -108,8 +109,9 @@ platform::Result<PrintJobState> readUntil(const std::string& server, int job,
 // Only a job the service completed is printed. A device that fails under the error policy
 // abort-job has the job aborted; removing the queue cancels the job it was printing; a device
 // that fails some seconds after it took the job has it held to be tried again, the queue going
-// on; a network printer that does not answer keeps it processing. A short watch ends before the
-// late failure: the job is then neither printed nor settled.
+// on; a network printer that does not answer, over IPP or a raw socket, keeps it processing while
+// its backend tries again. A short watch ends before the late failure: the job is then neither
+// printed nor settled.
 TEST_F(PrintJobStateService, OnlyACompletedJobIsPrintedAndAnEndedOneFailed)
 {
     using Check = std::function<bool(const PrintJobState&)>;
@@ -144,7 +146,13 @@ TEST_F(PrintJobStateService, OnlyACompletedJobIsPrintedAndAnEndedOneFailed)
          std::chrono::milliseconds(200), [] {}, settled, Stage::Held, false, false, true,
          "Device not answering"},
         {"a network printer that does not answer", "aus",
-         [] { return printtest::addUnansweredQueue(cupsd(), "aus"); },
+         [] { return printtest::addUnansweredQueue(cupsd(), "aus", NetworkProtocol::Ipp); },
+         std::chrono::milliseconds(200), [] {}, answered, Stage::Processing, false, false, false,
+         "may not exist or is unavailable"},
+        {"a raw socket printer that does not answer", "aus-socket",
+         [] {
+             return printtest::addUnansweredQueue(cupsd(), "aus-socket", NetworkProtocol::Socket);
+         },
          std::chrono::milliseconds(200), [] {}, answered, Stage::Processing, false, false, false,
          "may not exist or is unavailable"},
     };

@@ -87,7 +87,8 @@ platform::Status addTestDeviceQueue(const PrivateCupsd& cupsd, std::string_view 
     return administer(cupsd, command);
 }
 
-platform::Status addUnansweredQueue(const PrivateCupsd& cupsd, std::string_view queue)
+platform::Status addUnansweredQueue(const PrivateCupsd& cupsd, std::string_view queue,
+                                    NetworkProtocol protocol)
 {
     // A port the system hands out and takes back at once: nothing listens there.
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -104,10 +105,11 @@ platform::Status addUnansweredQueue(const PrivateCupsd& cupsd, std::string_view 
         return platform::Error{"no free port on the loopback address"};
     const std::filesystem::path ppd =
         cupsd.deviceFile(queue).parent_path().parent_path() / "pdf-file.ppd";
-    return administer(cupsd, "lpadmin -p " + adminWord(queue) + " -E -v " +
-                                 adminWord("ipp://127.0.0.1:" +
-                                           std::to_string(ntohs(address.sin_port)) +
-                                           "/ipp/print") +
+    const std::string port = std::to_string(ntohs(address.sin_port));
+    const std::string device = protocol == NetworkProtocol::Socket
+                                   ? "socket://127.0.0.1:" + port
+                                   : "ipp://127.0.0.1:" + port + "/ipp/print";
+    return administer(cupsd, "lpadmin -p " + adminWord(queue) + " -E -v " + adminWord(device) +
                                  " -P " + adminWord(ppd.string()));
 }
 

@@ -25,9 +25,15 @@ platform::Status addFailingQueue(const PrivateCupsd& cupsd, std::string_view que
 // 0: printed).
 platform::Status addTestDeviceQueue(const PrivateCupsd& cupsd, std::string_view queue,
                                     int seconds, int status, std::string_view policy = {});
+// How the scheduler talks to a network printer: IPP, or a raw socket (port 9100 style).
+enum class NetworkProtocol { Ipp, Socket };
+
 // Adds a queue whose device is a network printer on a loopback port where nothing listens, as a
-// printer switched off: its jobs stay processing and the service says it cannot reach it.
-platform::Status addUnansweredQueue(const PrivateCupsd& cupsd, std::string_view queue);
+// printer switched off: its jobs stay processing, the backend trying again, and some seconds on
+// the service says it cannot reach it ("The printer may not exist or is unavailable at this
+// time."), with either protocol.
+platform::Status addUnansweredQueue(const PrivateCupsd& cupsd, std::string_view queue,
+                                    NetworkProtocol protocol);
 platform::Status removeQueue(const PrivateCupsd& cupsd, std::string_view queue);
 // Makes the queue the scheduler's default printer, as lpadmin -d does.
 platform::Status makeDefault(const PrivateCupsd& cupsd, std::string_view queue);

@@ -104,14 +104,17 @@ CONF
 
 # The scheduler's programs, copied from the system's (a scheduler runs only programs owned by
 # root in folders of its own): the helper that starts filters, the one filter the driver uses,
-# the network backend, and the test device (test-device.sh).
+# the network backends (ipp, and socket for a raw network printer), and the test device
+# (test-device.sh). Each is named with the Debian package that brings it.
 install_programs() {
-    local system=/usr/lib/cups program
+    local system=/usr/lib/cups entry program
     mkdir -p "$dir"/bin/{daemon,filter,backend}
     chmod 0755 "$dir/bin" "$dir"/bin/*
-    for program in daemon/cups-exec filter/gziptoany backend/ipp; do
+    for entry in daemon/cups-exec:cups-daemon filter/gziptoany:cups-core-drivers \
+        backend/ipp:cups-daemon backend/socket:cups; do
+        program=${entry%%:*}
         if [ ! -x "$system/$program" ]; then
-            echo "$system/$program is not installed (Debian: cups-daemon)" >&2
+            echo "$system/$program is not installed (Debian: ${entry#*:})" >&2
             return 1
         fi
         install -m 0755 "$system/$program" "$dir/bin/$program"
