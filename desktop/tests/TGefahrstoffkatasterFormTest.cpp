@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -142,6 +143,25 @@ protected:
         services.deliveryFolder = deliveryFolder.empty() ? delivery() : deliveryFolder;
         services.statusMessage = [this](const std::string& line) { statusLines.push_back(line); };
         return std::make_unique<TGefahrstoffkatasterForm>(std::move(services));
+    }
+
+    // Two windows over the same tables, as two users have them: each adds with its own step,
+    // "theirs" closes first without a word, then "mine", whose close names what the two made
+    // together (`said`) as a notice: nothing failed.
+    void closeTwoWriters(const std::function<void(TGefahrstoffkatasterForm&)>& addTheirs,
+                         const std::function<void(TGefahrstoffkatasterForm&)>& addMine,
+                         const std::string& said)
+    {
+        auto mine = open();
+        auto theirs = open();
+        addTheirs(*theirs);
+        addMine(*mine);
+        ASSERT_TRUE(theirs->close());
+        EXPECT_TRUE(dialog->messages.empty());
+        ASSERT_TRUE(mine->close());
+        ASSERT_EQ(dialog->messages.size(), 1U);
+        EXPECT_EQ(dialog->messages[0], said);
+        EXPECT_EQ(dialog->types.back(), core::TMsgDlgType::mtInformation);
     }
 
     static void choose(QTreeWidget* tree, const std::vector<QString>& texte)
@@ -940,20 +960,9 @@ TEST_F(Gefahrstoffkataster, TwinStockRowsAreKeptAndNamedByTheSaveTheWindowAndThe
         click(form, "Speichern");
     };
     const std::string twinNote = core::screenMessage(707, {"1", "kg"});
-    {
-        auto mine = open();
-        auto theirs = open();
-        addStock(*theirs, "B", "1", "3");
-        addStock(*mine, "B", "1", "1");
-        ASSERT_TRUE(theirs->close());
-        EXPECT_TRUE(dialog->messages.empty());
-        ASSERT_TRUE(mine->close());
-        ASSERT_EQ(dialog->messages.size(), 1U);
-        EXPECT_EQ(dialog->messages[0],
-                  core::screenMessage(710, {productdata::kStockFile, "4711 / B / 1 kg"}));
-        // Nothing failed: a notice, not an error.
-        EXPECT_EQ(dialog->types.back(), core::TMsgDlgType::mtInformation);
-    }
+    closeTwoWriters([&](TGefahrstoffkatasterForm& form) { addStock(form, "B", "1", "3"); },
+                    [&](TGefahrstoffkatasterForm& form) { addStock(form, "B", "1", "1"); },
+                    core::screenMessage(710, {productdata::kStockFile, "4711 / B / 1 kg"}));
     {
         dialog->messages.clear();
         auto form = open();
@@ -1107,19 +1116,9 @@ TEST_F(Gefahrstoffkataster, TwinInstructionsOfTwoUsersAreNamedAsANoticeAndMarked
         click(form, "Speichern");
         EXPECT_FALSE(form.AnweisungSource().hasPendingEdit());
     };
-    {
-        auto mine = open();
-        auto theirs = open();
-        addAtB(*theirs, 0);
-        addAtB(*mine, 1);
-        ASSERT_TRUE(theirs->close());
-        EXPECT_TRUE(dialog->messages.empty());
-        ASSERT_TRUE(mine->close());
-        ASSERT_EQ(dialog->messages.size(), 1U);
-        EXPECT_EQ(dialog->messages[0],
-                  core::screenMessage(32, {productdata::kAnweisungDatei, "NC-1001 / de- / B"}));
-        EXPECT_EQ(dialog->types.back(), core::TMsgDlgType::mtInformation);
-    }
+    closeTwoWriters([&](TGefahrstoffkatasterForm& form) { addAtB(form, 0); },
+                    [&](TGefahrstoffkatasterForm& form) { addAtB(form, 1); },
+                    core::screenMessage(32, {productdata::kAnweisungDatei, "NC-1001 / de- / B"}));
     EXPECT_EQ(stored(productdata::kAnweisungDatei).size(), 2U);
     auto form = open();
     showOn(*form, kAnweisungen);

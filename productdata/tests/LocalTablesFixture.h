@@ -40,6 +40,14 @@ protected:
             std::filesystem::copy_file(sample / name, m_dir / name);
     }
 
+    // The folder emptied and given the sample tables afresh, for the next case of a table.
+    void freshSampleTables()
+    {
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        copySampleTables();
+    }
+
     // One field's values of every row of a table file, in file order.
     std::vector<std::string> column(const std::string& file, const std::string& field) const
     {

@@ -465,9 +465,7 @@ TEST_F(PlaetzeModule, ASaveAppliesItsOwnChangesToWhatAnotherUserSavedMeanwhile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        copySampleTables();
+        freshSampleTables();
         TPlaetzeModule mine;
         mine.TabellenSetzen(m_dir);
         ASSERT_TRUE(mine.BestandTabelle());
@@ -564,9 +562,7 @@ TEST_F(PlaetzeModule, ASaveNamesInstructionsThatNowShareProductLanguageAndPlace)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        copySampleTables();
+        freshSampleTables();
         TPlaetzeModule mine;
         mine.TabellenSetzen(m_dir);
         ASSERT_TRUE(mine.AnweisungTabelle());
