@@ -858,6 +858,23 @@ TEST(TOutputInstructionsEtikett, AStatementWithoutACodeStandsApartFromTheOneAbov
     }
 }
 
+// The shoulder label's short hazard block is the delivery's own text: it names every hazard
+// statement the record holds, coded or not (the US simple asphyxiant's "May displace oxygen …"
+// too), so the block and the statement list beside it never tell the hazards apart.
+TEST(TOutputSchulteretikett, ItsShortHazardBlockNamesEveryHazardStatementOfTheRecord)
+{
+    EtikettUmgebung u;
+    for (const char* locale : {"de-DE", "en-GB", "en-US", "fr-FR"}) {
+        SCOPED_TRACE(locale);
+        const auto daten = u.laden("NC-1005", locale);
+        ASSERT_NE(daten, nullptr);
+        const std::string& block = daten->KundenDaten().SchulteretikettText;
+        ASSERT_FALSE(block.empty());
+        for (const productdata::TKundenKennzeichnung& satz : daten->KundenDaten().GhsHSaetze)
+            EXPECT_NE(block.find(satz.Text), std::string::npos) << satz.Name << " " << satz.Text;
+    }
+}
+
 TEST(TOutputSchulteretikett, PropaneCylinderShowsStatementsAndItsTransportLabel)
 {
     EtikettUmgebung u;
