@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 namespace {
@@ -127,7 +128,11 @@ TEST_F(PrintJobStateService, OnlyACompletedJobIsPrintedAndAnEndedOneFailed)
         const char* account;
     };
     const Check settled = [](const PrintJobState& s) { return s.settled(); };
-    const Check answered = [](const PrintJobState& s) { return !s.message.empty(); };
+    // A backend first says it is connecting; what it says once the printer has not answered
+    // comes a moment later.
+    const auto saying = [](const char* text) -> Check {
+        return [text](const PrintJobState& s) { return s.account().find(text) != std::string::npos; };
+    };
     const Case kCases[] = {
         {"abort-job, a failing device", "abbruch",
          [] { return printtest::addTestDeviceQueue(cupsd(), "abbruch", 0, 1, "abort-job"); },
@@ -147,14 +152,14 @@ TEST_F(PrintJobStateService, OnlyACompletedJobIsPrintedAndAnEndedOneFailed)
          "Device not answering"},
         {"a network printer that does not answer", "aus",
          [] { return printtest::addUnansweredQueue(cupsd(), "aus", NetworkProtocol::Ipp); },
-         std::chrono::milliseconds(200), [] {}, answered, Stage::Processing, false, false, false,
-         "may not exist or is unavailable"},
+         std::chrono::milliseconds(200), [] {}, saying("may not exist or is unavailable"),
+         Stage::Processing, false, false, false, "may not exist or is unavailable"},
         {"a raw socket printer that does not answer", "aus-socket",
          [] {
              return printtest::addUnansweredQueue(cupsd(), "aus-socket", NetworkProtocol::Socket);
          },
-         std::chrono::milliseconds(200), [] {}, answered, Stage::Processing, false, false, false,
-         "may not exist or is unavailable"},
+         std::chrono::milliseconds(200), [] {}, saying("may not exist or is unavailable"),
+         Stage::Processing, false, false, false, "may not exist or is unavailable"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
