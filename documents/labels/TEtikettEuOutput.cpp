@@ -44,27 +44,6 @@ void TEtikettEuOutput::SetAusgabe(layout::IOutput* AAusgabe)
     AAusgabe->SetOnBilderVerkleinern([this] { return piktogrammUeberMindestmass(); });
 }
 
-void TEtikettEuOutput::SetGebindevolumenMax(double value)
-{
-    TOutputInstructionsEtikett::SetGebindevolumenMax(value);
-    klasseAnwenden();
-}
-
-void TEtikettEuOutput::SetDatenAnschrift(Datensatz AKundenDatensatz,
-                                         const productdata::TAnschriftDatensatz* AKundenAnschrift)
-{
-    TOutputInstructionsEtikett::SetDatenAnschrift(std::move(AKundenDatensatz), AKundenAnschrift);
-    klasseAnwenden();
-}
-
-void TEtikettEuOutput::klasseAnwenden()
-{
-    const Gebindevolumenklasse klasse =
-        clpRegime() ? gebindevolumenKlasse(GebindevolumenMax()) : Gebindevolumenklasse{};
-    MaxSeitenProBlatt = klasse.maxSeitenProBlatt;
-    m_ghsSymbolgroesseMm = klasse.ghsSymbolgroesseMm;
-}
-
 bool TEtikettEuOutput::FeldInhaltDrucken(platform::DevRect& re, int AZeilenStartX, int,
                                          bool AMitText, int ABildId, const std::string& ALabel,
                                          const std::string& AInhalt)
@@ -135,15 +114,6 @@ void TEtikettEuOutput::unSchriftEinrichten()
                 : klein.Size;
     if (!fonts.ResizeFont(m_fontUn, std::max(punkte, 1)))
         fonts.GetFont(m_fontUn).Size = klein.Size;
-}
-
-int TEtikettEuOutput::symbolClassMm() const
-{
-    if (!pictogramsOfTheClass())
-        return 0;
-    // Without a package size the pictograms take the class the text is held to.
-    return sizeUnknown() ? gebindevolumenKlasse(gebindeLiter()).ghsSymbolgroesseMm
-                              : m_ghsSymbolgroesseMm;
 }
 
 // The engine's pictogram, scaled down while the label does not fit, but never below the

@@ -13,16 +13,6 @@ public:
     explicit TEtikettEuOutput(core::IniSettings* settings);
 
     void SetAusgabe(layout::IOutput* AAusgabe) override;
-    // Also, under the CLP family, the largest labels per sheet and the minimum pictogram of the
-    // volume class.
-    void SetGebindevolumenMax(double value) override;
-    // The record's print locale chooses whether the volume class limits the sheet and the
-    // pictograms.
-    void SetDatenAnschrift(Datensatz AKundenDatensatz,
-                           const productdata::TAnschriftDatensatz* AKundenAnschrift) override;
-    // Under the CLP family; outside it the pictograms are sized by the label, as on the GHS
-    // label.
-    bool pictogramsOfTheClass() const override { return clpRegime().has_value(); }
     void DoInit(layout::IOutput& Sender) override;
     bool FeldInhaltDrucken(platform::DevRect& re, int AZeilenStartX, int AProzent, bool AMitText,
                            int ABildId, const std::string& ALabel,
@@ -38,7 +28,6 @@ public:
     // the line ends above the bin or left of it.
     int RechterRandMuelltonne(int rechts) const;
 
-    int GhsSymbolgroesseMm() const { return m_ghsSymbolgroesseMm; }
     int FontKlein() const { return m_fontKlein; }
     int FontUn() const { return m_fontUn; }
     // Not read by the label: the notice is switched by the setting "LabelMsdsHint".
@@ -49,13 +38,9 @@ protected:
     bool UsaModus = false;
 
 private:
-    // The limits of the volume class of GebindevolumenMax(): under the CLP family only.
-    void klasseAnwenden();
     void unSchriftEinrichten();
     void piktogrammGroesseSetzen();
     bool piktogrammUeberMindestmass() const;
-    // The minimum frame edge in mm of the pictograms' class (0: none).
-    int symbolClassMm() const;
     // The identifier line from the left text edge to rechts.
     void identifikationDrucken(int rechts);
     std::string inAllenSprachen(int phraseNr) const;
@@ -71,7 +56,6 @@ private:
     int m_fontUn = -1;
     int muellX = 0;
     int muellY = 0;
-    int m_ghsSymbolgroesseMm = 0;
 };
 
 } // namespace documents

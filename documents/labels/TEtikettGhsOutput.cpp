@@ -54,9 +54,12 @@ double TEtikettGhsOutput::blattKanteMm() const
     return piktogrammKanteMm(blatt.X, blatt.Y, out->SeitenProBlatt());
 }
 
-// The sheet's pictogram never grows, nor shrinks below the label's minimum.
+// The sheet's pictogram never grows, nor shrinks below the label's minimum; under the CLP
+// family that is the minimum of the package's volume class.
 double TEtikettGhsOutput::kleinsteKanteMm() const
 {
+    if (const int klasseMm = symbolClassMm(); klasseMm > 0)
+        return piktogrammMindestkanteMm(klasseMm);
     return std::min(blattKanteMm(), piktogrammMindestkanteMm(0));
 }
 

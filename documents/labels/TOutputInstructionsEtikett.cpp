@@ -144,6 +144,37 @@ bool TOutputInstructionsEtikett::sizeUnknown() const
     return GebindevolumenMax() <= 0.0 && !containerLitresFrom(m_gebindegroesse, std::nullopt);
 }
 
+void TOutputInstructionsEtikett::SetGebindevolumenMax(double value)
+{
+    m_gebindevolumenMax = value;
+    textMindestmassSetzen();
+    klasseAnwenden();
+}
+
+void TOutputInstructionsEtikett::SetDatenAnschrift(
+    Datensatz AKundenDatensatz, const productdata::TAnschriftDatensatz* AKundenAnschrift)
+{
+    layout::TOutputInstructionsBlatt::SetDatenAnschrift(std::move(AKundenDatensatz),
+                                                        AKundenAnschrift);
+    klasseAnwenden();
+}
+
+void TOutputInstructionsEtikett::klasseAnwenden()
+{
+    const Gebindevolumenklasse klasse =
+        clpRegime() ? gebindevolumenKlasse(GebindevolumenMax()) : Gebindevolumenklasse{};
+    MaxSeitenProBlatt = klasse.maxSeitenProBlatt;
+    m_ghsSymbolgroesseMm = klasse.ghsSymbolgroesseMm;
+}
+
+int TOutputInstructionsEtikett::symbolClassMm() const
+{
+    if (!pictogramsOfTheClass())
+        return 0;
+    return sizeUnknown() ? gebindevolumenKlasse(gebindeLiter()).ghsSymbolgroesseMm
+                         : m_ghsSymbolgroesseMm;
+}
+
 std::optional<ClpLabelRegime> TOutputInstructionsEtikett::clpRegime() const
 {
     return Daten() != nullptr ? findClpLabelRegime(*Daten()) : std::nullopt;

@@ -68,12 +68,13 @@ public:
     core::Status keepGivenPackageSize();
     core::Status keepAfterWriting() override { return keepGivenPackageSize(); }
     double GebindevolumenMax() const { return m_gebindevolumenMax; }
-    // The upper limit in litres of the package volume class (0: no class).
-    virtual void SetGebindevolumenMax(double value)
-    {
-        m_gebindevolumenMax = value;
-        textMindestmassSetzen();
-    }
+    // The upper limit in litres of the package volume class (0: no class); under the CLP family
+    // also the largest labels per sheet and the minimum pictogram of the class.
+    void SetGebindevolumenMax(double value);
+    // The record's print locale chooses whether the volume class limits the sheet and the
+    // pictograms.
+    void SetDatenAnschrift(Datensatz AKundenDatensatz,
+                           const productdata::TAnschriftDatensatz* AKundenAnschrift) override;
     // The heading's scale: "LabelHeaderSize" when not 0, else 1.3 with "LabelHeader", else 1.
     double GetUeberschriftFaktor() const;
     // Prints the engine's Input as the label heading between the two positions.
@@ -160,8 +161,12 @@ public:
     // The regime whose minimum x-heights by package volume bind the label's text; nullopt
     // where the text is laid out legibly (a CLP regime without the EU's 2024 amendment too).
     std::optional<ClpLabelRegime> xHeightRegime() const;
-    // Whether the label's pictograms take the minimum size of its volume class.
-    virtual bool pictogramsOfTheClass() const { return false; }
+    // Whether the label's pictograms take the minimum size of its volume class: under the CLP
+    // family, whose label rules of 2008 bind the EU and the GHS label alike; outside it the
+    // pictograms are sized by the label.
+    bool pictogramsOfTheClass() const { return clpRegime().has_value(); }
+    // The minimum frame edge in mm of the volume class's pictograms (0: none).
+    int GhsSymbolgroesseMm() const { return m_ghsSymbolgroesseMm; }
     // What the label says about its last layout, as data (none before a layout stands): that
     // no package size is given and which class it is laid out for, and that its text had to go
     // below the x-height of its volume class, with both sizes and the regime. Every layout
@@ -186,6 +191,9 @@ protected:
     // frame reaches the volume class's edge (klasseMm; 0: none) with a margin, or one from the
     // label's area (a fifteenth of it, at least 1 cm² per diamond).
     double piktogrammMindestkanteMm(int klasseMm) const;
+    // The minimum frame edge in mm of the pictograms' class (0: none); without a package size
+    // the pictograms take the class the text is held to.
+    int symbolClassMm() const;
 
     PiktogrammAnordnung gefbitmap;
     bool Strassenanschrift = false;
@@ -193,6 +201,8 @@ protected:
     bool FontReset = true;
 
 private:
+    // The limits of the volume class of GebindevolumenMax(): under the CLP family only.
+    void klasseAnwenden();
     // Hands the engine the smallest x-height of the package's class and the line spacing;
     // answers whether the smallest x-height changed.
     bool textMindestmassSetzen();
@@ -219,6 +229,7 @@ private:
     std::string m_gebindegroesse;
     bool m_gebindegroesseGegeben = false; // given to this label, not read from the settings
     double m_gebindevolumenMax = 99999.9;
+    int m_ghsSymbolgroesseMm = 0;
     layout::IProduktLader* m_lader = nullptr;
     bool m_auftragGelesen = false;
     bool m_gespeichertVerweigert = false;            // the refusal of the kept size is said

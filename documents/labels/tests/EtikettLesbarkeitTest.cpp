@@ -109,7 +109,6 @@ protected:
         etikett->SetDatenAnschrift(daten, &u.anschrift);
         EXPECT_TRUE(etikett->SetGebindegroesse(gebinde.groesse));
         EXPECT_TRUE(gebindevolumenAusEinstellungen(*etikett, u.settings));
-        const bool eu = dynamic_cast<TEtikettEuOutput*>(etikett.get()) != nullptr;
         // A label whose regime sets no minimum x-height may go below its class down to the
         // program's floor; a refusal names the regime's class or that floor.
         const auto clp = etikett->clpRegime();
@@ -168,7 +167,8 @@ protected:
             const double rahmen = p.width() / pixelProMm * kRahmenAnteil / std::sqrt(2.0);
             if (befund.kleinsterRahmenMm == 0 || rahmen < befund.kleinsterRahmenMm)
                 befund.kleinsterRahmenMm = rahmen;
-            if (eu && clp) {
+            // The CLP family's pictogram minimum binds its GHS labels (Türkiye's) as well.
+            if (clp) {
                 EXPECT_GE(rahmen, gebinde.rahmenMm) << "pictogram at " << p.left << "," << p.top;
             }
         }

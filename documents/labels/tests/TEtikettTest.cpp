@@ -131,29 +131,42 @@ TEST(TEtikettEuOutput, CosmeticProductShowsLabelTextsWithoutSignalWordPictograms
     EXPECT_EQ(anzahl(ohne, "EUH066"), 1);
 }
 
+// The volume class limits the labels per sheet and sizes the pictograms under the whole CLP
+// family, on its EU labels and on the GHS label of Türkiye alike; outside it neither.
 TEST(TOutputInstructionsEtikett, KeptPackageSizeChoosesTheClassAndNoSizeIsUnknown)
 {
     struct Case {
         const char* kennung;
+        const char* locale;
         const char* groesse;
         double liter;
         int maxSeiten;
+        int symbolMm;
     };
     // Sulphuric acid weighs 1.84 kg per litre: 25 kg are 13.6 l.
     const Case kCases[] = {
-        {"NC-1002", "", 0.0, 999},        {"NC-1002", "25 kg", 50.0, 8},
-        {"NC-1002", "4 kg", 2.9, 16},     {"NC-1001", "2,5 l", 2.9, 16},
-        {"NC-1001", "1000 l", 99999.9, 2},
+        {"NC-1002", "de-DE", "", 0.0, 999, 0},
+        {"NC-1002", "de-DE", "25 kg", 50.0, 8, 23},
+        {"NC-1002", "de-DE", "4 kg", 2.9, 16, 10},
+        {"NC-1001", "de-DE", "2,5 l", 2.9, 16, 10},
+        {"NC-1001", "de-DE", "1000 l", 99999.9, 2, 46},
+        {"NC-1004", "tr-TR", "1000 l", 99999.9, 2, 46},
+        {"NC-1004", "uk-UA", "1000 l", 99999.9, 2, 46},
+        {"NC-1001", "en-US", "1000 l", 99999.9, 999, 0},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(std::string(c.kennung) + " " + c.groesse);
+        SCOPED_TRACE(std::string(c.kennung) + " " + c.locale + " " + c.groesse);
         EtikettUmgebung u;
         u.settings.set(core::kTaviroLabelPackageSize, c.kennung, c.groesse);
-        TEtikettEuOutput etikett(&u.settings);
-        etikett.SetDatenAnschrift(u.laden(c.kennung, "de-DE"), nullptr);
-        EXPECT_TRUE(gebindevolumenAusEinstellungen(etikett, u.settings));
-        EXPECT_DOUBLE_EQ(etikett.GebindevolumenMax(), c.liter);
-        EXPECT_EQ(etikett.MaxSeitenProBlatt, c.maxSeiten);
+        const auto daten = u.laden(c.kennung, c.locale);
+        const auto klasse = TEtikettFactory::InstructionClass(daten->KundenDaten());
+        ASSERT_TRUE(klasse) << klasse.error();
+        auto etikett = (*klasse)(&u.settings);
+        etikett->SetDatenAnschrift(daten, nullptr);
+        EXPECT_TRUE(gebindevolumenAusEinstellungen(*etikett, u.settings));
+        EXPECT_DOUBLE_EQ(etikett->GebindevolumenMax(), c.liter);
+        EXPECT_EQ(etikett->MaxSeitenProBlatt, c.maxSeiten);
+        EXPECT_EQ(etikett->GhsSymbolgroesseMm(), c.symbolMm);
     }
 }
 
