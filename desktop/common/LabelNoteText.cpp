@@ -12,8 +12,11 @@ namespace desktop {
 
 namespace {
 
-// "No package size is given: the label is laid out for packages up to %s (...) ... under %s."
+// "No package size is given: the label is laid out for packages up to %s (text x-height %s
+// mm%s) ... under %s."
 constexpr int kPhraseSizeNotGiven = 1009;
+// ", pictograms of that class": where the class also sizes the pictograms.
+constexpr int kPhrasePictogramsOfClass = 29;
 // "The label's text has an x-height of %s mm, below the %s mm the program aims at for this
 // package size (...) ... The nearest format that holds it at that size: %s"
 constexpr int kPhraseTextBelowClass = 716;
@@ -41,9 +44,11 @@ std::string labelNoteText(const documents::LabelNote& note)
     using enum documents::LabelNote::Kind;
     switch (note.kind) {
     case SizeNotGiven:
-        return core::screenMessage(kPhraseSizeNotGiven,
-                                   {screenNumber("%g", note.classLitres) + " l",
-                                    screenNumber("%.1f", note.classXHeightMm), packageSizeWay()});
+        return core::screenMessage(
+            kPhraseSizeNotGiven,
+            {screenNumber("%g", note.classLitres) + " l", screenNumber("%.1f", note.classXHeightMm),
+             note.pictogramsOfClass ? core::screenMessage(kPhrasePictogramsOfClass) : "",
+             packageSizeWay()});
     case TextBelowClass: {
         std::string where = "\u2013";
         if (note.format)

@@ -62,11 +62,12 @@ struct NotedLabel {
     TAusgabeForm* form = nullptr;
 };
 
-// Labels whose layout the run notes: without a package size (which class it assumed), with the
-// text below the size aimed at for its class (and the nearest format that holds it at that size,
-// or where none does the format of the largest text), on another format
-// than the one kept. Each note stands once in the band, in the screen language, and once in the
-// log, in the words of taviro-print; a second layout adds none.
+// Labels whose layout the run notes: without a package size (which class it assumed, and under
+// the CLP family that its pictograms are of that class too), with the text below the size aimed
+// at for its class (and the nearest format that holds it at that size, or where none does the
+// format of the largest text), on another format than the one kept. Each note stands once in
+// the band, in the screen language, and once in the log, in the words of taviro-print; a second
+// layout adds none.
 TEST(LabelPreviewNotes, EveryNoteOfTheLabelsLayoutStandsInTheBandAndTheLogOncePerLayout)
 {
     struct Case {
@@ -80,12 +81,15 @@ TEST(LabelPreviewNotes, EveryNoteOfTheLabelsLayoutStandsInTheBandAndTheLogOncePe
     };
     const Case kCases[] = {
         {"NC-3001", "de-DE", "de-DE", "", "", {Kind::SizeNotGiven},
-         {"Keine Gebindegröße angegeben", "Gebinde bis 50 l", "1,8 mm"}},
+         {"Keine Gebindegröße angegeben", "Gebinde bis 50 l",
+          "(x-Höhe der Schrift 1,8 mm, Piktogramme dieser Klasse)"}},
         {"NC-1006", "en-US", "de-DE", "", "", {Kind::SizeNotGiven, Kind::TextBelowClass},
          {"Gebinde bis 50 l", "x-Höhe von 1,3 mm, weniger als die 1,8 mm",
           "in dieser Größe aufnimmt: 0 (A4"}},
         {"NC-1006", "en-US", "en-GB", "", "", {Kind::SizeNotGiven, Kind::TextBelowClass},
-         {"No package size is given", "packages up to 50 l", "x-height of 1.3 mm, below the 1.8 mm",
+         // Outside the CLP family the class sizes the text only.
+         {"No package size is given", "packages up to 50 l", "(text x-height 1.8 mm)",
+          "x-height of 1.3 mm, below the 1.8 mm",
           "holds it at that size: 0 (A4"}},
         {"NC-1001", "en-CA", "de-DE", "1 l", "", {Kind::TextBelowClass},
          {"weniger als die 1,4 mm"}},
