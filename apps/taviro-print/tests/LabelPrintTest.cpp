@@ -137,6 +137,13 @@ TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
     EXPECT_EQ(zuviel, 1);
     EXPECT_THAT(output2, HasSubstr("holds 16 labels per sheet"));
     EXPECT_THAT(output2, HasSubstr("allows at most 8"));
+    // Türkiye's labels are GHS labels under CLP's rules of 2008: a 1000 l drum takes at most
+    // two labels per sheet, as in the EU.
+    const auto [tuerkei, output7] = print("--document ET --product NC-1004 --locale tr-TR "
+                                          "--package-size '1000 l' --sheet-format 2");
+    EXPECT_EQ(tuerkei, 1);
+    EXPECT_THAT(output7, HasSubstr("holds 4 labels per sheet"));
+    EXPECT_THAT(output7, HasSubstr("allows at most 2"));
 
     const auto [shoulder, output3] =
         print("--document SE --product NC-1005 --locale de-DE --sheet-format 1");
@@ -200,7 +207,7 @@ TEST_F(LabelPrint, ATextBelowItsClassNamesTheNearestFormatThatHoldsItAtThatSize)
         {"NC-1001", "en-GB", "--package-size '1000 l' --sheet-format 1",
          "(GB CLP is not known to have taken over the minimum x-heights of the EU's 2024 "
          "amendment of CLP); label sheet format 0"},
-        {"NC-1004", "tr-TR", "--package-size '1000 l' --sheet-format 2",
+        {"NC-1004", "tr-TR", "--package-size '1000 l' --sheet-format 1",
          "below the 2.0 mm the program aims at for packages above 50 l"},
         {"NC-1004", "uk-UA", "--package-size '1000 l' --sheet-format 1",
          "below the 2.0 mm the program aims at for packages above 50 l"},
