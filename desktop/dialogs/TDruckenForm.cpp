@@ -130,6 +130,15 @@ QString fortschritt(int done, int total, const Stand& stand, const std::string& 
          std::to_string(stand.failed), std::to_string(stand.skipped)}));
 }
 
+// The kind of the message at the end of a run: an error where a product failed or the output
+// took nothing; a warning where the run only names jobs the printer holds or has not printed
+// yet, or products the document may not be made for.
+core::TMsgDlgType endOfRunType(const batch::RunResult& run)
+{
+    return run.failed() > 0 || run.unavailable ? core::TMsgDlgType::mtError
+                                               : core::TMsgDlgType::mtWarning;
+}
+
 std::vector<std::string> markiert(const QListWidget& list)
 {
     std::vector<std::string> texte;
@@ -670,7 +679,7 @@ void TDruckenForm::StartButtonClick()
     for (const std::string& zeile : m_messages)
         text += zeile + "\r\n";
     if (!text.empty())
-        tellUser(text, core::TMsgDlgType::mtError, kHelpContext);
+        tellUser(text, endOfRunType(result), kHelpContext);
     if (m_closeAfterRun)
         close();
 }

@@ -161,6 +161,7 @@ TEST_F(TDruckenFormTest, PdfRunWritesTheGoodProductsKeepsTheBrokenOneSelectedAnd
     EXPECT_THAT(entries(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-9001"));
     ASSERT_EQ(form->Meldungen().size(), 1u);
     EXPECT_THAT(form->Meldungen()[0], HasSubstr("product NC-9001 (de-DE): "));
+    EXPECT_THAT(dialog->types, ElementsAre(core::TMsgDlgType::mtError));
     EXPECT_TRUE(std::filesystem::is_regular_file(folder /
                                                  "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"));
     EXPECT_THAT(opened, ElementsAre(folder));
@@ -320,6 +321,8 @@ TEST_F(TDruckenFormTest, AProductTheDocumentMayNotBeMadeForStaysSelectedWithTheR
                 ElementsAre("Datenblatt über Inhaltsstoffe \u2013 NC-1001 (de-DE): trifft nicht zu: "
                             "das Produkt ist kein Wasch- oder Reinigungsmittel nach der "
                             "Detergenzienverordnung"));
+    // Nothing failed: the product skipped is named in a warning.
+    EXPECT_THAT(dialog->types, ElementsAre(core::TMsgDlgType::mtWarning));
     EXPECT_EQ(utf8(form->FortschrittLabel()->text()),
               "2 von 2 Produkten: 1 gedruckt, 0 fehlgeschlagen, 1 übersprungen");
     std::vector<std::string> files;
@@ -615,6 +618,7 @@ TEST_F(TDruckenFormDruck, AJobThePrinterHoldsStopsTheRunAndIsNamed)
         choosePrinter(*form, fall.printer);
         choose(*form, {"de-DE: NC-1001", "de-DE: NC-1002", "de-DE: NC-1003"});
         dialog->messages.clear();
+        dialog->types.clear();
         if (!fall.failingDevice) {
             QTimer::singleShot(0, form.get(), [] {
                 ASSERT_TRUE(printtest::changeQueue(cupsd(), "test", QueueChange::Stop,
@@ -642,6 +646,8 @@ TEST_F(TDruckenFormDruck, AJobThePrinterHoldsStopsTheRunAndIsNamed)
                                 "Drucker fortgesetzt oder behoben ist, was ihn anhält. Bitte "
                                 "wenden Sie sich an den Administrator.\n(" +
                                 fall.reason + ")\r\n"));
+        // A held job prints once the printer is resumed: nothing failed, so a warning.
+        EXPECT_THAT(dialog->types, ElementsAre(core::TMsgDlgType::mtWarning));
         EXPECT_THAT(entries(*form, Liste::Bearbeitet), ElementsAre("de-DE: NC-1001"));
         EXPECT_THAT(entries(*form, Liste::Gewaehlt),
                     ElementsAre("de-DE: NC-1002", "de-DE: NC-1003"));
@@ -665,6 +671,8 @@ TEST_F(TDruckenFormDruck, WhatTheServiceDidNotPrintIsCountedAndNamed)
         std::string status;
         std::string message; // each product's, %s its name
         std::vector<std::string> selected;
+        // A job ended unprinted failed; one not printed yet may still print.
+        core::TMsgDlgType box;
     };
     const std::string nichtGedruckt =
         " hat den Auftrag für %s nicht gedruckt: Der Druckdienst hat ihn beendet, ohne ihn zu "
@@ -679,19 +687,20 @@ TEST_F(TDruckenFormDruck, WhatTheServiceDidNotPrintIsCountedAndNamed)
          {"de-DE: NC-1001", "de-DE: NC-1002"},
          "2 von 2 Produkten auf dem Drucker abbruch: 0 gedruckt, 0 in seiner Warteschlange "
          "festgehalten, 0 gesendet und noch nicht gedruckt, 2 fehlgeschlagen, 0 übersprungen",
-         "Der Drucker abbruch" + nichtGedruckt, {"de-DE: NC-1001", "de-DE: NC-1002"}},
+         "Der Drucker abbruch" + nichtGedruckt, {"de-DE: NC-1001", "de-DE: NC-1002"},
+         core::TMsgDlgType::mtError},
         {"a device that fails some seconds later", "spaet",
          [] { return printtest::addTestDeviceQueue(cupsd(), "spaet", 2, 6); },
          {"de-DE: NC-1001"},
          "1 von 1 Produkten auf dem Drucker spaet: 0 gedruckt, 0 in seiner Warteschlange "
          "festgehalten, 1 gesendet und noch nicht gedruckt, 0 fehlgeschlagen, 0 übersprungen",
-         "Der Drucker spaet" + nochNicht, {}},
+         "Der Drucker spaet" + nochNicht, {}, core::TMsgDlgType::mtWarning},
         {"a network printer that does not answer", "aus",
          [] { return printtest::addUnansweredQueue(cupsd(), "aus", NetworkProtocol::Ipp); },
          {"de-DE: NC-1001"},
          "1 von 1 Produkten auf dem Drucker aus: 0 gedruckt, 0 in seiner Warteschlange "
          "festgehalten, 1 gesendet und noch nicht gedruckt, 0 fehlgeschlagen, 0 übersprungen",
-         "Der Drucker aus" + nochNicht, {}},
+         "Der Drucker aus" + nochNicht, {}, core::TMsgDlgType::mtWarning},
         {"a raw socket printer that does not answer", "aus-socket",
          [] {
              return printtest::addUnansweredQueue(cupsd(), "aus-socket", NetworkProtocol::Socket);
@@ -699,7 +708,7 @@ TEST_F(TDruckenFormDruck, WhatTheServiceDidNotPrintIsCountedAndNamed)
          {"de-DE: NC-1001"},
          "1 von 1 Produkten auf dem Drucker aus-socket: 0 gedruckt, 0 in seiner Warteschlange "
          "festgehalten, 1 gesendet und noch nicht gedruckt, 0 fehlgeschlagen, 0 übersprungen",
-         "Der Drucker aus-socket" + nochNicht, {}},
+         "Der Drucker aus-socket" + nochNicht, {}, core::TMsgDlgType::mtWarning},
     };
     for (const Fall& fall : kFaelle) {
         SCOPED_TRACE(fall.name);
@@ -713,6 +722,7 @@ TEST_F(TDruckenFormDruck, WhatTheServiceDidNotPrintIsCountedAndNamed)
         choosePrinter(*form, fall.printer);
         choose(*form, fall.products);
         dialog->messages.clear();
+        dialog->types.clear();
         form->StartButtonClick();
         const std::string status = utf8(form->FortschrittLabel()->text());
         const std::vector<std::string> meldungen = form->Meldungen();
@@ -732,8 +742,32 @@ TEST_F(TDruckenFormDruck, WhatTheServiceDidNotPrintIsCountedAndNamed)
         }
         EXPECT_EQ(selected, fall.selected);
         EXPECT_EQ(dialog->messages.size(), 1u) << "one message at the end of the run";
+        EXPECT_THAT(dialog->types, ElementsAre(fall.box));
         EXPECT_EQ(cleared, "");
     }
+}
+
+// A job not printed yet is no failure, but a product that failed beside it is: the one message
+// at the end names both and is an error.
+TEST_F(TDruckenFormDruck, AFailedProductBesideAJobNotPrintedYetMakesTheMessageAnError)
+{
+    jobWatch = std::chrono::milliseconds(200);
+    const platform::Status prepared =
+        printtest::addUnansweredQueue(cupsd(), "still", printtest::NetworkProtocol::Ipp);
+    ASSERT_TRUE(prepared.ok()) << prepared.error();
+    auto form = open(brokenDelivery("ohne-stammsatz"));
+    choosePrinter(*form, "still");
+    choose(*form, {"de-DE: NC-1001", "de-DE: NC-9001"});
+    form->StartButtonClick();
+    ASSERT_TRUE(printtest::removeQueue(cupsd(), "still").ok());
+    EXPECT_EQ(utf8(form->FortschrittLabel()->text()),
+              "2 von 2 Produkten auf dem Drucker still: 0 gedruckt, 0 in seiner Warteschlange "
+              "festgehalten, 1 gesendet und noch nicht gedruckt, 1 fehlgeschlagen, 0 übersprungen");
+    ASSERT_EQ(dialog->messages.size(), 1u);
+    EXPECT_THAT(dialog->messages[0], AllOf(HasSubstr("product NC-9001 (de-DE): "),
+                                           HasSubstr("Der Drucker still hat den Auftrag für "
+                                                     "NC-1001 (de-DE) noch nicht gedruckt")));
+    EXPECT_THAT(dialog->types, ElementsAre(core::TMsgDlgType::mtError));
 }
 
 // Batch printing lays each label on the sheet format the settings keep, as the preview does. On
