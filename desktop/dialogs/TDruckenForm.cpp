@@ -58,6 +58,8 @@ constexpr int kPhraseFortschritt = 1044; // "%s of %s products: %s printed, %s f
 constexpr int kPhraseFortschrittDrucker = 81;
 constexpr int kPhraseVorzeitig = 783;    // "Stopped early: %s products not sent."
 constexpr int kPhraseAbgebrochen = 378;  // "Cancelled: %s of %s products printed or ..., %s not."
+// "Saved in %s; the folder could not be shown: %s"
+constexpr int kPhraseOrdnerNichtGezeigt = 2;
 
 std::size_t index(TDruckenForm::Liste list)
 {
@@ -663,11 +665,13 @@ void TDruckenForm::StartButtonClick()
                                                      : std::function(batch::OpenFolder);
         // The files are written: a folder that cannot be shown (no file manager) is a note.
         if (auto status = oeffnen(folder); !status) {
-            const std::string hinweis =
-                "Saved in " + folder.string() + "; the folder could not be shown: " + status.error();
-            core::logEntry(core::TMessageId::msgHint, hinweis);
-            m_ui->FortschrittLabel->setText(m_ui->FortschrittLabel->text() +
-                                            QStringLiteral(" \u2013 ") + qs(hinweis));
+            core::logEntry(core::TMessageId::msgHint, "Saved in " + folder.string() +
+                                                          "; the folder could not be shown: " +
+                                                          status.error());
+            m_ui->FortschrittLabel->setText(
+                m_ui->FortschrittLabel->text() + QStringLiteral(" \u2013 ") +
+                qs(core::screenMessage(kPhraseOrdnerNichtGezeigt,
+                                       {folder.string(), status.error()})));
         }
     }
     for (const std::string& note : m_notes)

@@ -1,6 +1,7 @@
 #include "desktop/dialogs/TDruckenForm.h"
 
 #include "core/PhraseFill.h"
+#include "core/TLocaleRes.h"
 #include "core/TNoLogging.h"
 #include "desktop/common/QtText.h"
 #include "desktop/tests/Artefacts.h"
@@ -219,24 +220,43 @@ TEST_F(TDruckenFormTest, WithoutAPrintServiceTheRunStopsAfterOneMessage)
 }
 
 // Without a file manager the run's files are still written: the folder that could not be shown
-// is a note beside the progress, not an error.
+// is a note beside the progress, not an error, in the screen language.
 TEST_F(TDruckenFormTest, AFolderNoProgramCanShowIsANoteNotAnError)
 {
-    auto form = open(sampleDelivery());
-    form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
-    choose(*form, {"de-DE: NC-1001"});
-    const std::filesystem::path folder = root() / "PDF";
-    folderAnswer = folder;
-    openAnswer =
-        core::Error{folder.string() + ": cannot open the folder: xdg-open is not installed"};
-    form->StartButtonClick();
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder /
-                                                 "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"));
-    EXPECT_TRUE(form->Meldungen().empty());
-    EXPECT_THAT(utf8(form->FortschrittLabel()->text()),
-                AllOf(HasSubstr("1 von 1 Produkten: 1 gedruckt"),
-                      HasSubstr("Saved in " + folder.string()),
-                      HasSubstr("xdg-open is not installed")));
+    struct Fall {
+        const char* screen;
+        const char* progress;
+        const char* note; // %s the folder, then the reason
+    };
+    constexpr Fall kFaelle[] = {
+        {"de-DE", "1 von 1 Produkten: 1 gedruckt",
+         "Gespeichert in %s; der Ordner konnte nicht angezeigt werden: %s"},
+        {"en-GB", "1 of 1 products: 1 printed", "Saved in %s; the folder could not be shown: %s"},
+    };
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.screen);
+        auto locale = std::make_shared<core::TLocaleRes>();
+        locale->SetLocale(fall.screen);
+        core::LocaleRes().set(locale);
+        auto form = open(sampleDelivery());
+        form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
+        choose(*form, {"de-DE: NC-1001"});
+        const std::filesystem::path folder = root() / fall.screen;
+        folderAnswer = folder;
+        const std::string reason =
+            folder.string() + ": cannot open the folder: xdg-open is not installed";
+        openAnswer = core::Error{reason};
+        form->StartButtonClick();
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder /
+                                                     "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"));
+        EXPECT_TRUE(form->Meldungen().empty());
+        EXPECT_TRUE(dialog->messages.empty());
+        EXPECT_THAT(utf8(form->FortschrittLabel()->text()),
+                    AllOf(::testing::StartsWith(fall.progress),
+                          ::testing::EndsWith(std::string(" \u2013 ") +
+                                              core::phraseFill(fall.note,
+                                                               {folder.string(), reason}))));
+    }
 }
 
 // A folder the run may not write into is refused before the first product, with one message in
