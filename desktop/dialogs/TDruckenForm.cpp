@@ -4,6 +4,7 @@
 #include "batch/DocumentCatalogue.h"
 #include "batch/LabelNotes.h"
 #include "batch/LabelSheetOutput.h"
+#include "batch/NameCode.h"
 #include "batch/OpenFolder.h"
 #include "batch/OutputFolder.h"
 #include "batch/PrintDelivery.h"
@@ -12,6 +13,7 @@
 #include "core/PhraseFill.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/common/DesktopSettings.h"
+#include "desktop/common/NameCodeText.h"
 #include "desktop/common/OutputFolderText.h"
 #include "desktop/common/PrintServiceText.h"
 #include "desktop/common/ProgramPictures.h"
@@ -600,6 +602,8 @@ void TDruckenForm::StartButtonClick()
     m_run = &run;
     updateButtons();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A product whose files carry the code of its id is named once, as taviro-print names it.
+    batch::ProductNameCodes nameCodes(m_delivery->module(), ini);
     batch::RunObserver beobachter;
     beobachter.betweenProducts = [] { QCoreApplication::processEvents(); };
     // What the run has done so far, as the progress says it.
@@ -610,6 +614,12 @@ void TDruckenForm::StartButtonClick()
     beobachter.productDone = [&](const batch::ProductResult& result) {
         using State = batch::ProductResult::State;
         stand.count(result);
+        if (const auto coded = nameCodes.noted(result)) {
+            core::logEntry(
+                core::TMessageId::msgHint,
+                batch::describe(batch::NameCodeOf::Product, result.produkt.Kennung, *coded));
+            m_notes.push_back(productNameCodeText(result.produkt.Kennung, *coded));
+        }
         switch (result.stand) {
         case State::Printed:
         case State::Held:

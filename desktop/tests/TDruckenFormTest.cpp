@@ -83,6 +83,34 @@ protected:
         form.Move(Liste::Verfuegbar, Liste::Gewaehlt);
     }
 
+    // A copy of the sample delivery in the test's folder, for the test to change.
+    std::filesystem::path deliveryCopy() const
+    {
+        const std::filesystem::path delivery = root() / "lieferung";
+        std::filesystem::copy(sampleDelivery(), delivery, std::filesystem::copy_options::recursive);
+        return delivery;
+    }
+
+    // Sets `field` to `text` in each row of `table` of `delivery` whose id is `kennung`.
+    static void setField(const std::filesystem::path& delivery, const char* table,
+                         const std::string& kennung, const char* field, const std::string& text)
+    {
+        namespace ds = platform::dataset;
+        auto data = ds::readTable(delivery / table);
+        ASSERT_TRUE(data) << data.error();
+        const std::size_t id = *data->findField("Kennung");
+        const std::size_t target = *data->findField(field);
+        for (std::size_t row = 0; row < data->rows().size(); ++row) {
+            std::vector<ds::Value> werte = data->rows()[row].values.unpacked();
+            if (ds::toText(werte[id]) != kennung)
+                continue;
+            werte[target] = ds::Value(text);
+            ASSERT_TRUE(data->updateRow(row, std::move(werte)));
+        }
+        data->mergeChangeLog();
+        ASSERT_TRUE(ds::writeTable(*data, delivery / table));
+    }
+
     std::optional<std::filesystem::path> folderAnswer;
     std::string printServer;
     std::chrono::milliseconds jobWatch = batch::kJobWatch;
@@ -310,22 +338,8 @@ TEST_F(TDruckenFormTest, AFolderReachedThroughALinkNotFollowedIsRefusedInTheScre
 // reason in the screen language: acetone, released for the detergent sheets in a copy of the delivery, is no detergent.
 TEST_F(TDruckenFormTest, AProductTheDocumentMayNotBeMadeForStaysSelectedWithTheReason)
 {
-    namespace ds = platform::dataset;
-    const std::filesystem::path delivery = root() / "lieferung";
-    std::filesystem::copy(sampleDelivery(), delivery, std::filesystem::copy_options::recursive);
-    auto namen = ds::readTable(delivery / "Namen.cds");
-    ASSERT_TRUE(namen) << namen.error();
-    const std::size_t kennung = *namen->findField("Kennung");
-    const std::size_t frei = *namen->findField("FreiDetVO");
-    for (std::size_t row = 0; row < namen->rows().size(); ++row) {
-        std::vector<ds::Value> werte = namen->rows()[row].values.unpacked();
-        if (ds::toText(werte[kennung]) != "NC-1001")
-            continue;
-        werte[frei] = ds::Value(std::string("J"));
-        ASSERT_TRUE(namen->updateRow(row, std::move(werte)));
-    }
-    namen->mergeChangeLog();
-    ASSERT_TRUE(ds::writeTable(*namen, delivery / "Namen.cds"));
+    const std::filesystem::path delivery = deliveryCopy();
+    ASSERT_NO_FATAL_FAILURE(setField(delivery, "Namen.cds", "NC-1001", "FreiDetVO", "J"));
 
     auto form = open(delivery);
     ASSERT_EQ(form->Ladefehler(), "");
@@ -349,6 +363,55 @@ TEST_F(TDruckenFormTest, AProductTheDocumentMayNotBeMadeForStaysSelectedWithTheR
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         files.push_back(entry.path().filename().string());
     EXPECT_THAT(files, ElementsAre("Datenblatt_ueber_Inhaltsstoffe_NC-2001_(de-DE).pdf"));
+}
+
+// Ids that differ in case only give one file name on a drive that ignores case: the documents of
+// each carry the code of its id, and the window says so once for each such product, in the
+// screen language below the progress, as taviro-print says it; other products keep their names.
+TEST_F(TDruckenFormTest, AProductWhoseFilesCarryTheCodeOfItsIdIsNamedOnce)
+{
+    const std::filesystem::path delivery = deliveryCopy();
+    for (const char* table :
+         {"Stamm.cds", "Namen.cds", "Kennzeichnungen.cds", "Expo.cds", "Contrib.cds"})
+        ASSERT_NO_FATAL_FAILURE(setField(delivery, table, "NC-1002", "Kennung", "nc-1001"));
+    const std::string note = "Das Produkt \"%s\" ergibt denselben Dateinamen wie \"%s\": Seine "
+                             "Dokumente tragen am Ende ihres Namens den Code %s. Dateien, die "
+                             "zuvor unter seinem Namen ohne den Code geschrieben wurden, bleiben "
+                             "daneben liegen und werden nicht aktualisiert.";
+    struct Fall {
+        std::vector<std::string> products;
+        std::vector<std::string> files;
+        std::vector<std::string> notes;
+    };
+    const Fall kFaelle[] = {
+        {{"de-DE: NC-1001", "de-DE: nc-1001", "en-GB: NC-1001"},
+         {"Safety_Data_Sheet_NC-1001_(en-GB)_d4a04064f386034d.pdf",
+          "Sicherheitsdatenblatt_NC-1001_(de-DE)_d4a04064f386034d.pdf",
+          "Sicherheitsdatenblatt_nc-1001_(de-DE)_28257dd3fc393cf0.pdf"},
+         {core::phraseFill(note, {"NC-1001", "nc-1001", "d4a04064f386034d"}),
+          core::phraseFill(note, {"nc-1001", "NC-1001", "28257dd3fc393cf0"})}},
+        {{"de-DE: NC-1003"}, {"Sicherheitsdatenblatt_NC-1003_(de-DE).pdf"}, {}},
+    };
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.products.front());
+        auto form = open(delivery);
+        ASSERT_EQ(form->Ladefehler(), "");
+        form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
+        choose(*form, fall.products);
+        folderAnswer = root() / "PDF" / std::to_string(fall.files.size());
+        form->StartButtonClick();
+        EXPECT_TRUE(form->Meldungen().empty());
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(*folderAnswer))
+            files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, fall.files);
+        EXPECT_EQ(form->Hinweise(), fall.notes);
+        std::string status;
+        for (const std::string& hinweis : fall.notes)
+            status += "\n" + hinweis;
+        EXPECT_THAT(utf8(form->FortschrittLabel()->text()), ::testing::EndsWith(status));
+    }
 }
 
 // An article of the delivery (NC-1001-K shows acetone's data under its own id and names) is
