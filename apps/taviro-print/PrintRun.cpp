@@ -319,24 +319,6 @@ int exitCode(const batch::RunResult& result)
     return written || result.skipped() == 0 ? kExitOk : kExitFailure;
 }
 
-// One line for a place or product whose documents carry its code in their file names because
-// other entries of its table give the same file name: files written before those entries were
-// added keep the name without the code and are not updated.
-// `documents` names what carries the code, `where` where in the name it stands.
-void reportNameCode(std::string_view kind, const std::string& entry, const batch::NameCode& coded,
-                    std::string_view documents, std::string_view where, std::ostream& log)
-{
-    core::StringArray meeting;
-    for (const std::string& other : coded.meeting)
-        meeting.push_back("\"" + field(other) + "\"");
-    log << "taviro-print: " << kind << " \"" << field(entry) << "\" gives the same file name as "
-        << kind << (meeting.size() == 1 ? " " : "s ")
-        << core::StringArrayVerbinden(meeting, ", ", true) << ": " << documents
-        << " carry the code " << coded.code << " " << where
-        << ", and files written before under its name without the code are left "
-        << "beside them, not updated\n";
-}
-
 // Where other places of the user's table give the file name of the place of the run, its
 // operating instructions carry its code: one line says so. False when the places cannot be read.
 bool reportPlaceNameCode(productdata::TPlaetzeModule& places, const std::string& place,
@@ -350,40 +332,10 @@ bool reportPlaceNameCode(productdata::TPlaetzeModule& places, const std::string&
         return false;
     }
     if (*coded)
-        reportNameCode("place", place, **coded, "its operating instructions", "after the place",
-                       log);
+        log << "taviro-print: " << batch::describe(batch::NameCodeOf::Place, place, **coded)
+            << '\n';
     return true;
 }
-
-// The products of a run whose written files carry the code of their id because other ids of the
-// delivery give the same file name: one line for each, once.
-class ProductNameCodes {
-public:
-    ProductNameCodes(batch::PrintDelivery& delivery, core::IniSettings& settings)
-        : m_delivery(delivery),
-          m_settings(settings)
-    {
-    }
-    void report(const batch::ProductResult& result, std::ostream& log)
-    {
-        const std::string& kennung = result.produkt.Kennung;
-        if (result.files.empty() || m_noted.contains(kennung))
-            return;
-        const auto coded = batch::productNameCode(m_delivery.module(), kennung, &m_settings);
-        if (!coded || std::none_of(result.files.begin(), result.files.end(), [&](const auto& file) {
-                return file.filename().string().find(coded->code) != std::string::npos;
-            }))
-            return;
-        m_noted.insert(kennung);
-        reportNameCode("product", kennung, *coded, "its documents", "at the end of their names",
-                       log);
-    }
-
-private:
-    batch::PrintDelivery& m_delivery;
-    core::IniSettings& m_settings;
-    std::set<std::string> m_noted;
-};
 
 int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& options,
                           core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
@@ -468,9 +420,13 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     batch::BatchRun lauf(*opened->delivery, &settings, *output, std::move(runOptions));
     batch::RunObserver beobachter;
     int failed = 0;
-    ProductNameCodes nameCodes(*opened->delivery, settings);
+    // A product whose files carry the code of its id is named once, as the batch window does.
+    batch::ProductNameCodes nameCodes(opened->delivery->module(), &settings);
     beobachter.productDone = [&](const batch::ProductResult& result) {
-        nameCodes.report(result, log);
+        if (const auto coded = nameCodes.noted(result))
+            log << "taviro-print: "
+                << batch::describe(batch::NameCodeOf::Product, result.produkt.Kennung, *coded)
+                << '\n';
         if (result.stand == batch::ProductResult::State::Failed ||
             result.stand == batch::ProductResult::State::Skipped) {
             ++failed;

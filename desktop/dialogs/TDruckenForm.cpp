@@ -4,6 +4,7 @@
 #include "batch/DocumentCatalogue.h"
 #include "batch/LabelNotes.h"
 #include "batch/LabelSheetOutput.h"
+#include "batch/NameCode.h"
 #include "batch/OpenFolder.h"
 #include "batch/OutputFolder.h"
 #include "batch/PrintDelivery.h"
@@ -12,6 +13,7 @@
 #include "core/PhraseFill.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/common/DesktopSettings.h"
+#include "desktop/common/NameCodeText.h"
 #include "desktop/common/OutputFolderText.h"
 #include "desktop/common/PrintServiceText.h"
 #include "desktop/common/ProgramPictures.h"
@@ -58,6 +60,8 @@ constexpr int kPhraseFortschritt = 1044; // "%s of %s products: %s printed, %s f
 constexpr int kPhraseFortschrittDrucker = 81;
 constexpr int kPhraseVorzeitig = 783;    // "Stopped early: %s products not sent."
 constexpr int kPhraseAbgebrochen = 378;  // "Cancelled: %s of %s products printed or ..., %s not."
+// "Saved in %s; the folder could not be shown: %s"
+constexpr int kPhraseOrdnerNichtGezeigt = 2;
 
 std::size_t index(TDruckenForm::Liste list)
 {
@@ -128,6 +132,15 @@ QString fortschritt(int done, int total, const Stand& stand, const std::string& 
         {std::to_string(done), std::to_string(total), printer, std::to_string(stand.printed),
          std::to_string(stand.held), heldReason, std::to_string(stand.sent),
          std::to_string(stand.failed), std::to_string(stand.skipped)}));
+}
+
+// The kind of the message at the end of a run: an error where a product failed or the output
+// took nothing; a warning where the run only names jobs the printer holds or has not printed
+// yet, or products the document may not be made for.
+core::TMsgDlgType endOfRunType(const batch::RunResult& run)
+{
+    return run.failed() > 0 || run.unavailable ? core::TMsgDlgType::mtError
+                                               : core::TMsgDlgType::mtWarning;
 }
 
 std::vector<std::string> markiert(const QListWidget& list)
@@ -589,6 +602,8 @@ void TDruckenForm::StartButtonClick()
     m_run = &run;
     updateButtons();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A product whose files carry the code of its id is named once, as taviro-print names it.
+    batch::ProductNameCodes nameCodes(m_delivery->module(), ini);
     batch::RunObserver beobachter;
     beobachter.betweenProducts = [] { QCoreApplication::processEvents(); };
     // What the run has done so far, as the progress says it.
@@ -599,6 +614,12 @@ void TDruckenForm::StartButtonClick()
     beobachter.productDone = [&](const batch::ProductResult& result) {
         using State = batch::ProductResult::State;
         stand.count(result);
+        if (const auto coded = nameCodes.noted(result)) {
+            core::logEntry(
+                core::TMessageId::msgHint,
+                batch::describe(batch::NameCodeOf::Product, result.produkt.Kennung, *coded));
+            m_notes.push_back(productNameCodeText(result.produkt.Kennung, *coded));
+        }
         switch (result.stand) {
         case State::Printed:
         case State::Held:
@@ -654,11 +675,13 @@ void TDruckenForm::StartButtonClick()
                                                      : std::function(batch::OpenFolder);
         // The files are written: a folder that cannot be shown (no file manager) is a note.
         if (auto status = oeffnen(folder); !status) {
-            const std::string hinweis =
-                "Saved in " + folder.string() + "; the folder could not be shown: " + status.error();
-            core::logEntry(core::TMessageId::msgHint, hinweis);
-            m_ui->FortschrittLabel->setText(m_ui->FortschrittLabel->text() +
-                                            QStringLiteral(" \u2013 ") + qs(hinweis));
+            core::logEntry(core::TMessageId::msgHint, "Saved in " + folder.string() +
+                                                          "; the folder could not be shown: " +
+                                                          status.error());
+            m_ui->FortschrittLabel->setText(
+                m_ui->FortschrittLabel->text() + QStringLiteral(" \u2013 ") +
+                qs(core::screenMessage(kPhraseOrdnerNichtGezeigt,
+                                       {folder.string(), status.error()})));
         }
     }
     for (const std::string& note : m_notes)
@@ -670,7 +693,7 @@ void TDruckenForm::StartButtonClick()
     for (const std::string& zeile : m_messages)
         text += zeile + "\r\n";
     if (!text.empty())
-        tellUser(text, core::TMsgDlgType::mtError, kHelpContext);
+        tellUser(text, endOfRunType(result), kHelpContext);
     if (m_closeAfterRun)
         close();
 }

@@ -109,9 +109,10 @@ public:
     // knows worded in the screen language); empty when all went well.
     const std::vector<std::string>& Meldungen() const { return m_messages; }
     // What the layouts of the last run's labels noted (no package size given, a text below its
-    // class, the sheet format given way from), each after its product's id and locale, in the
-    // screen language, in the order of the products; the status line shows them below the run's
-    // progress.
+    // class, the sheet format given way from), each after its product's id and locale, and the
+    // products whose files carry the code of their id because another id of the delivery gives
+    // the same file name, each once; in the screen language, in the order of the products. The
+    // status line shows them below the run's progress and the log keeps them.
     const std::vector<std::string>& Hinweise() const { return m_notes; }
     // Why the delivery's products could not be listed; empty when they could.
     const std::string& Ladefehler() const { return m_loadError; }

@@ -1,6 +1,7 @@
 #include "desktop/dialogs/TDruckenForm.h"
 
 #include "core/PhraseFill.h"
+#include "core/TLocaleRes.h"
 #include "core/TNoLogging.h"
 #include "desktop/common/QtText.h"
 #include "desktop/tests/Artefacts.h"
@@ -82,6 +83,34 @@ protected:
         form.Move(Liste::Verfuegbar, Liste::Gewaehlt);
     }
 
+    // A copy of the sample delivery in the test's folder, for the test to change.
+    std::filesystem::path deliveryCopy() const
+    {
+        const std::filesystem::path delivery = root() / "lieferung";
+        std::filesystem::copy(sampleDelivery(), delivery, std::filesystem::copy_options::recursive);
+        return delivery;
+    }
+
+    // Sets `field` to `text` in each row of `table` of `delivery` whose id is `kennung`.
+    static void setField(const std::filesystem::path& delivery, const char* table,
+                         const std::string& kennung, const char* field, const std::string& text)
+    {
+        namespace ds = platform::dataset;
+        auto data = ds::readTable(delivery / table);
+        ASSERT_TRUE(data) << data.error();
+        const std::size_t id = *data->findField("Kennung");
+        const std::size_t target = *data->findField(field);
+        for (std::size_t row = 0; row < data->rows().size(); ++row) {
+            std::vector<ds::Value> werte = data->rows()[row].values.unpacked();
+            if (ds::toText(werte[id]) != kennung)
+                continue;
+            werte[target] = ds::Value(text);
+            ASSERT_TRUE(data->updateRow(row, std::move(werte)));
+        }
+        data->mergeChangeLog();
+        ASSERT_TRUE(ds::writeTable(*data, delivery / table));
+    }
+
     std::optional<std::filesystem::path> folderAnswer;
     std::string printServer;
     std::chrono::milliseconds jobWatch = batch::kJobWatch;
@@ -161,6 +190,7 @@ TEST_F(TDruckenFormTest, PdfRunWritesTheGoodProductsKeepsTheBrokenOneSelectedAnd
     EXPECT_THAT(entries(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-9001"));
     ASSERT_EQ(form->Meldungen().size(), 1u);
     EXPECT_THAT(form->Meldungen()[0], HasSubstr("product NC-9001 (de-DE): "));
+    EXPECT_THAT(dialog->types, ElementsAre(core::TMsgDlgType::mtError));
     EXPECT_TRUE(std::filesystem::is_regular_file(folder /
                                                  "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"));
     EXPECT_THAT(opened, ElementsAre(folder));
@@ -218,24 +248,43 @@ TEST_F(TDruckenFormTest, WithoutAPrintServiceTheRunStopsAfterOneMessage)
 }
 
 // Without a file manager the run's files are still written: the folder that could not be shown
-// is a note beside the progress, not an error.
+// is a note beside the progress, not an error, in the screen language.
 TEST_F(TDruckenFormTest, AFolderNoProgramCanShowIsANoteNotAnError)
 {
-    auto form = open(sampleDelivery());
-    form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
-    choose(*form, {"de-DE: NC-1001"});
-    const std::filesystem::path folder = root() / "PDF";
-    folderAnswer = folder;
-    openAnswer =
-        core::Error{folder.string() + ": cannot open the folder: xdg-open is not installed"};
-    form->StartButtonClick();
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder /
-                                                 "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"));
-    EXPECT_TRUE(form->Meldungen().empty());
-    EXPECT_THAT(utf8(form->FortschrittLabel()->text()),
-                AllOf(HasSubstr("1 von 1 Produkten: 1 gedruckt"),
-                      HasSubstr("Saved in " + folder.string()),
-                      HasSubstr("xdg-open is not installed")));
+    struct Fall {
+        const char* screen;
+        const char* progress;
+        const char* note; // %s the folder, then the reason
+    };
+    constexpr Fall kFaelle[] = {
+        {"de-DE", "1 von 1 Produkten: 1 gedruckt",
+         "Gespeichert in %s; der Ordner konnte nicht angezeigt werden: %s"},
+        {"en-GB", "1 of 1 products: 1 printed", "Saved in %s; the folder could not be shown: %s"},
+    };
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.screen);
+        auto locale = std::make_shared<core::TLocaleRes>();
+        locale->SetLocale(fall.screen);
+        core::LocaleRes().set(locale);
+        auto form = open(sampleDelivery());
+        form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
+        choose(*form, {"de-DE: NC-1001"});
+        const std::filesystem::path folder = root() / fall.screen;
+        folderAnswer = folder;
+        const std::string reason =
+            folder.string() + ": cannot open the folder: xdg-open is not installed";
+        openAnswer = core::Error{reason};
+        form->StartButtonClick();
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder /
+                                                     "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"));
+        EXPECT_TRUE(form->Meldungen().empty());
+        EXPECT_TRUE(dialog->messages.empty());
+        EXPECT_THAT(utf8(form->FortschrittLabel()->text()),
+                    AllOf(::testing::StartsWith(fall.progress),
+                          ::testing::EndsWith(std::string(" \u2013 ") +
+                                              core::phraseFill(fall.note,
+                                                               {folder.string(), reason}))));
+    }
 }
 
 // A folder the run may not write into is refused before the first product, with one message in
@@ -289,22 +338,8 @@ TEST_F(TDruckenFormTest, AFolderReachedThroughALinkNotFollowedIsRefusedInTheScre
 // reason in the screen language: acetone, released for the detergent sheets in a copy of the delivery, is no detergent.
 TEST_F(TDruckenFormTest, AProductTheDocumentMayNotBeMadeForStaysSelectedWithTheReason)
 {
-    namespace ds = platform::dataset;
-    const std::filesystem::path delivery = root() / "lieferung";
-    std::filesystem::copy(sampleDelivery(), delivery, std::filesystem::copy_options::recursive);
-    auto namen = ds::readTable(delivery / "Namen.cds");
-    ASSERT_TRUE(namen) << namen.error();
-    const std::size_t kennung = *namen->findField("Kennung");
-    const std::size_t frei = *namen->findField("FreiDetVO");
-    for (std::size_t row = 0; row < namen->rows().size(); ++row) {
-        std::vector<ds::Value> werte = namen->rows()[row].values.unpacked();
-        if (ds::toText(werte[kennung]) != "NC-1001")
-            continue;
-        werte[frei] = ds::Value(std::string("J"));
-        ASSERT_TRUE(namen->updateRow(row, std::move(werte)));
-    }
-    namen->mergeChangeLog();
-    ASSERT_TRUE(ds::writeTable(*namen, delivery / "Namen.cds"));
+    const std::filesystem::path delivery = deliveryCopy();
+    ASSERT_NO_FATAL_FAILURE(setField(delivery, "Namen.cds", "NC-1001", "FreiDetVO", "J"));
 
     auto form = open(delivery);
     ASSERT_EQ(form->Ladefehler(), "");
@@ -320,12 +355,63 @@ TEST_F(TDruckenFormTest, AProductTheDocumentMayNotBeMadeForStaysSelectedWithTheR
                 ElementsAre("Datenblatt über Inhaltsstoffe \u2013 NC-1001 (de-DE): trifft nicht zu: "
                             "das Produkt ist kein Wasch- oder Reinigungsmittel nach der "
                             "Detergenzienverordnung"));
+    // Nothing failed: the product skipped is named in a warning.
+    EXPECT_THAT(dialog->types, ElementsAre(core::TMsgDlgType::mtWarning));
     EXPECT_EQ(utf8(form->FortschrittLabel()->text()),
               "2 von 2 Produkten: 1 gedruckt, 0 fehlgeschlagen, 1 übersprungen");
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         files.push_back(entry.path().filename().string());
     EXPECT_THAT(files, ElementsAre("Datenblatt_ueber_Inhaltsstoffe_NC-2001_(de-DE).pdf"));
+}
+
+// Ids that differ in case only give one file name on a drive that ignores case: the documents of
+// each carry the code of its id, and the window says so once for each such product, in the
+// screen language below the progress, as taviro-print says it; other products keep their names.
+TEST_F(TDruckenFormTest, AProductWhoseFilesCarryTheCodeOfItsIdIsNamedOnce)
+{
+    const std::filesystem::path delivery = deliveryCopy();
+    for (const char* table :
+         {"Stamm.cds", "Namen.cds", "Kennzeichnungen.cds", "Expo.cds", "Contrib.cds"})
+        ASSERT_NO_FATAL_FAILURE(setField(delivery, table, "NC-1002", "Kennung", "nc-1001"));
+    const std::string note = "Das Produkt \"%s\" ergibt denselben Dateinamen wie \"%s\": Seine "
+                             "Dokumente tragen am Ende ihres Namens den Code %s. Dateien, die "
+                             "zuvor unter seinem Namen ohne den Code geschrieben wurden, bleiben "
+                             "daneben liegen und werden nicht aktualisiert.";
+    struct Fall {
+        std::vector<std::string> products;
+        std::vector<std::string> files;
+        std::vector<std::string> notes;
+    };
+    const Fall kFaelle[] = {
+        {{"de-DE: NC-1001", "de-DE: nc-1001", "en-GB: NC-1001"},
+         {"Safety_Data_Sheet_NC-1001_(en-GB)_d4a04064f386034d.pdf",
+          "Sicherheitsdatenblatt_NC-1001_(de-DE)_d4a04064f386034d.pdf",
+          "Sicherheitsdatenblatt_nc-1001_(de-DE)_28257dd3fc393cf0.pdf"},
+         {core::phraseFill(note, {"NC-1001", "nc-1001", "d4a04064f386034d"}),
+          core::phraseFill(note, {"nc-1001", "NC-1001", "28257dd3fc393cf0"})}},
+        {{"de-DE: NC-1003"}, {"Sicherheitsdatenblatt_NC-1003_(de-DE).pdf"}, {}},
+    };
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.products.front());
+        auto form = open(delivery);
+        ASSERT_EQ(form->Ladefehler(), "");
+        form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
+        choose(*form, fall.products);
+        folderAnswer = root() / "PDF" / std::to_string(fall.files.size());
+        form->StartButtonClick();
+        EXPECT_TRUE(form->Meldungen().empty());
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(*folderAnswer))
+            files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, fall.files);
+        EXPECT_EQ(form->Hinweise(), fall.notes);
+        std::string status;
+        for (const std::string& hinweis : fall.notes)
+            status += "\n" + hinweis;
+        EXPECT_THAT(utf8(form->FortschrittLabel()->text()), ::testing::EndsWith(status));
+    }
 }
 
 // An article of the delivery (NC-1001-K shows acetone's data under its own id and names) is
@@ -615,6 +701,7 @@ TEST_F(TDruckenFormDruck, AJobThePrinterHoldsStopsTheRunAndIsNamed)
         choosePrinter(*form, fall.printer);
         choose(*form, {"de-DE: NC-1001", "de-DE: NC-1002", "de-DE: NC-1003"});
         dialog->messages.clear();
+        dialog->types.clear();
         if (!fall.failingDevice) {
             QTimer::singleShot(0, form.get(), [] {
                 ASSERT_TRUE(printtest::changeQueue(cupsd(), "test", QueueChange::Stop,
@@ -642,6 +729,8 @@ TEST_F(TDruckenFormDruck, AJobThePrinterHoldsStopsTheRunAndIsNamed)
                                 "Drucker fortgesetzt oder behoben ist, was ihn anhält. Bitte "
                                 "wenden Sie sich an den Administrator.\n(" +
                                 fall.reason + ")\r\n"));
+        // A held job prints once the printer is resumed: nothing failed, so a warning.
+        EXPECT_THAT(dialog->types, ElementsAre(core::TMsgDlgType::mtWarning));
         EXPECT_THAT(entries(*form, Liste::Bearbeitet), ElementsAre("de-DE: NC-1001"));
         EXPECT_THAT(entries(*form, Liste::Gewaehlt),
                     ElementsAre("de-DE: NC-1002", "de-DE: NC-1003"));
@@ -665,6 +754,8 @@ TEST_F(TDruckenFormDruck, WhatTheServiceDidNotPrintIsCountedAndNamed)
         std::string status;
         std::string message; // each product's, %s its name
         std::vector<std::string> selected;
+        // A job ended unprinted failed; one not printed yet may still print.
+        core::TMsgDlgType box;
     };
     const std::string nichtGedruckt =
         " hat den Auftrag für %s nicht gedruckt: Der Druckdienst hat ihn beendet, ohne ihn zu "
@@ -679,19 +770,20 @@ TEST_F(TDruckenFormDruck, WhatTheServiceDidNotPrintIsCountedAndNamed)
          {"de-DE: NC-1001", "de-DE: NC-1002"},
          "2 von 2 Produkten auf dem Drucker abbruch: 0 gedruckt, 0 in seiner Warteschlange "
          "festgehalten, 0 gesendet und noch nicht gedruckt, 2 fehlgeschlagen, 0 übersprungen",
-         "Der Drucker abbruch" + nichtGedruckt, {"de-DE: NC-1001", "de-DE: NC-1002"}},
+         "Der Drucker abbruch" + nichtGedruckt, {"de-DE: NC-1001", "de-DE: NC-1002"},
+         core::TMsgDlgType::mtError},
         {"a device that fails some seconds later", "spaet",
          [] { return printtest::addTestDeviceQueue(cupsd(), "spaet", 2, 6); },
          {"de-DE: NC-1001"},
          "1 von 1 Produkten auf dem Drucker spaet: 0 gedruckt, 0 in seiner Warteschlange "
          "festgehalten, 1 gesendet und noch nicht gedruckt, 0 fehlgeschlagen, 0 übersprungen",
-         "Der Drucker spaet" + nochNicht, {}},
+         "Der Drucker spaet" + nochNicht, {}, core::TMsgDlgType::mtWarning},
         {"a network printer that does not answer", "aus",
          [] { return printtest::addUnansweredQueue(cupsd(), "aus", NetworkProtocol::Ipp); },
          {"de-DE: NC-1001"},
          "1 von 1 Produkten auf dem Drucker aus: 0 gedruckt, 0 in seiner Warteschlange "
          "festgehalten, 1 gesendet und noch nicht gedruckt, 0 fehlgeschlagen, 0 übersprungen",
-         "Der Drucker aus" + nochNicht, {}},
+         "Der Drucker aus" + nochNicht, {}, core::TMsgDlgType::mtWarning},
         {"a raw socket printer that does not answer", "aus-socket",
          [] {
              return printtest::addUnansweredQueue(cupsd(), "aus-socket", NetworkProtocol::Socket);
@@ -699,7 +791,7 @@ TEST_F(TDruckenFormDruck, WhatTheServiceDidNotPrintIsCountedAndNamed)
          {"de-DE: NC-1001"},
          "1 von 1 Produkten auf dem Drucker aus-socket: 0 gedruckt, 0 in seiner Warteschlange "
          "festgehalten, 1 gesendet und noch nicht gedruckt, 0 fehlgeschlagen, 0 übersprungen",
-         "Der Drucker aus-socket" + nochNicht, {}},
+         "Der Drucker aus-socket" + nochNicht, {}, core::TMsgDlgType::mtWarning},
     };
     for (const Fall& fall : kFaelle) {
         SCOPED_TRACE(fall.name);
@@ -713,6 +805,7 @@ TEST_F(TDruckenFormDruck, WhatTheServiceDidNotPrintIsCountedAndNamed)
         choosePrinter(*form, fall.printer);
         choose(*form, fall.products);
         dialog->messages.clear();
+        dialog->types.clear();
         form->StartButtonClick();
         const std::string status = utf8(form->FortschrittLabel()->text());
         const std::vector<std::string> meldungen = form->Meldungen();
@@ -732,8 +825,32 @@ TEST_F(TDruckenFormDruck, WhatTheServiceDidNotPrintIsCountedAndNamed)
         }
         EXPECT_EQ(selected, fall.selected);
         EXPECT_EQ(dialog->messages.size(), 1u) << "one message at the end of the run";
+        EXPECT_THAT(dialog->types, ElementsAre(fall.box));
         EXPECT_EQ(cleared, "");
     }
+}
+
+// A job not printed yet is no failure, but a product that failed beside it is: the one message
+// at the end names both and is an error.
+TEST_F(TDruckenFormDruck, AFailedProductBesideAJobNotPrintedYetMakesTheMessageAnError)
+{
+    jobWatch = std::chrono::milliseconds(200);
+    const platform::Status prepared =
+        printtest::addUnansweredQueue(cupsd(), "still", printtest::NetworkProtocol::Ipp);
+    ASSERT_TRUE(prepared.ok()) << prepared.error();
+    auto form = open(brokenDelivery("ohne-stammsatz"));
+    choosePrinter(*form, "still");
+    choose(*form, {"de-DE: NC-1001", "de-DE: NC-9001"});
+    form->StartButtonClick();
+    ASSERT_TRUE(printtest::removeQueue(cupsd(), "still").ok());
+    EXPECT_EQ(utf8(form->FortschrittLabel()->text()),
+              "2 von 2 Produkten auf dem Drucker still: 0 gedruckt, 0 in seiner Warteschlange "
+              "festgehalten, 1 gesendet und noch nicht gedruckt, 1 fehlgeschlagen, 0 übersprungen");
+    ASSERT_EQ(dialog->messages.size(), 1u);
+    EXPECT_THAT(dialog->messages[0], AllOf(HasSubstr("product NC-9001 (de-DE): "),
+                                           HasSubstr("Der Drucker still hat den Auftrag für "
+                                                     "NC-1001 (de-DE) noch nicht gedruckt")));
+    EXPECT_THAT(dialog->types, ElementsAre(core::TMsgDlgType::mtError));
 }
 
 // Batch printing lays each label on the sheet format the settings keep, as the preview does. On
