@@ -294,7 +294,8 @@ TPlaetzeModule::mergedWithFile(const Tabelle& tabelle, std::string& clashes) con
     // as it is now. A file that cannot be read back is not replaced.
     auto current = dataset::readTable(file);
     if (!current)
-        return core::Error{current.error() + "; it changed since it was read and is not replaced"};
+        return core::Error{current.error() + "; it changed since it was read and is not replaced",
+                           current.failure().file};
     if (auto status = TDatasetUpgrader::CheckKeyFields(*current, file, tabelle.art.schluessel);
         !status)
         return core::Error{status.error() + "; it changed since it was read and is not replaced"};
@@ -335,7 +336,7 @@ core::Status TPlaetzeModule::Speichern(SaveNotes* notes)
         std::string rows;
         auto merged = mergedWithFile(*tabelle, rows);
         if (!merged)
-            return core::Error{merged.error()};
+            return merged.failure();
         if (!rows.empty())
             said.clashes.push_back(
                 core::screenMessage(kPhraseChangedElsewhere, {tabelle->art.file, rows}));

@@ -107,7 +107,8 @@ public:
     // module's table. What the write has to tell, in the screen language, goes to `notes` when
     // given, else it is the error though the tables were written: the rows changed on both
     // sides, whose other side's row stays, and the stock rows and instructions this module added
-    // or changed that now have a twin (TableTwins), both of which stay.
+    // or changed that now have a twin (TableTwins), both of which stay. A failure to read or
+    // write a file also says so in parts (core::Status::fileFailure), to be worded for the user.
     core::Status Speichern(SaveNotes* notes = nullptr);
     // Drops the changes not yet written, as after a failed edit.
     void Verwerfen();

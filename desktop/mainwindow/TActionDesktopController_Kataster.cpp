@@ -47,7 +47,7 @@ TGefahrstoffkatasterForm* TActionDesktopController::ShowSubstanceRegister()
     RegisterServices services;
     services.deliveryFolder = m_currentProduct.Stammdaten().Pfad();
     services.callOperatingInstruction = [this](const std::string& kennung, const std::string& land,
-                                               const std::string& /*platz*/) {
+                                               const std::string& platz) {
         // The table keeps the language's first three characters; the product's locale that
         // begins with them is loaded.
         std::string locale = land;
@@ -63,7 +63,10 @@ TGefahrstoffkatasterForm* TActionDesktopController::ShowSubstanceRegister()
             reportError(status);
             return;
         }
-        showSelectedDocument("BA");
+        // The row's place is the scope: its instruction row adds the place's texts and signs.
+        batch::DocumentRequest request;
+        request.scope = platz;
+        showSelectedDocument("BA", std::move(request));
     };
     services.statusMessage = [this](const std::string& text) {
         if (QMainWindow* main = MainForm())

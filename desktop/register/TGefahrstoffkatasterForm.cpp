@@ -11,6 +11,7 @@
 #include "desktop/base/DBFields.h"
 #include "desktop/base/RecordModel.h"
 #include "desktop/base/TDBSpeedButton.h"
+#include "desktop/register/SaveFailureText.h"
 #include "desktop/register/TPlaetzeFrame.h"
 #include "desktop/register/TSubstanzenFrame.h"
 #include "desktop/register/ui_TGefahrstoffkatasterForm.h"
@@ -704,7 +705,9 @@ bool TGefahrstoffkatasterForm::tablesSaved()
     if (!core::Logging())
         return false;
     const int answer = core::Logging()->ModalerDialog(
-        core::screenMessage(kPhraseTablesNotSaved, {status.error()}), core::TMsgDlgType::mtError,
+        core::screenMessage(kPhraseTablesNotSaved,
+                            {saveFailureText(status, MyPlaetzeModule->Pfad())}),
+        core::TMsgDlgType::mtError,
         core::buttons({core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo}), 0,
         core::TMsgDlgBtn::mbNo);
     if (answer != core::modal::mrYes)

@@ -78,8 +78,8 @@ struct RegisterServices {
 // written as the window closes, merged with what another user saved meanwhile
 // (TPlaetzeModule::Speichern), and what the write has to say is shown: rows both changed as a
 // warning, rows that now repeat one another as a notice. When they cannot be written the window
-// says why and stays with its changes unless the user chooses to drop them (the question's
-// default keeps them). Local tables that cannot be opened are
+// says why in the screen language (saveFailureText) and stays with its changes unless the user
+// chooses to drop them (the question's default keeps them). Local tables that cannot be opened are
 // reported (phrase 44) and the window closes.
 class TGefahrstoffkatasterForm : public QWidget, public TBasisForm {
     Q_OBJECT

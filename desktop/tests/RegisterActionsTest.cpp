@@ -9,8 +9,15 @@
 #include "desktop/register/TVersandForm.h"
 #include "desktop/tests/ProductFixture.h"
 
+#include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
+#include "core/TTaviroIniFile.h"
+#include "desktop/preview/DocumentPreview.h"
+#include "desktop/preview/TAusgabeForm.h"
+#include "documents/instructions/TBaOutput.h"
+#include "platform/dataset/TableFile.h"
+#include "productdata/TKundenStammdaten.h"
 #include "productdata/TPlaetzeModule.h"
 
 #include <fstream>
@@ -168,6 +175,72 @@ TEST_F(RegisterActionsOnACopy, AFailedSaveAtTheProgramsCloseKeepsTheChangeByDefa
     EXPECT_TRUE(form->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(kataster.isNull());
+}
+
+// A double-click on a row of the instructions page opens the operating instructions of that
+// row's product and language for that row's place: two places of one product open two different
+// instructions, each finding its own row of the instruction table.
+TEST_F(RegisterActionsOnACopy, ADoubleClickedInstructionOpensForTheRowsPlace)
+{
+    struct Case {
+        const char* kennung;
+        const char* land;
+        const char* platz;
+    };
+    const Case cases[] = {
+        {"NC-1001", "de-", "Labor 2.14"},
+        {"NC-1001", "de-", "Lager Halle 3"},
+        {"NC-1002", "de-", "S\u00E4ureschrank"},
+    };
+    namespace dataset = platform::dataset;
+    dataset::Table table(std::vector<dataset::Field>(productdata::InstructionFields().begin(),
+                                                     productdata::InstructionFields().end()));
+    for (const Case& c : cases) {
+        std::vector<dataset::Value> row(table.fieldCount());
+        row[*table.findField("Kennung")] = c.kennung;
+        row[*table.findField("Land")] = c.land;
+        row[*table.findField("Platz")] = c.platz;
+        ASSERT_TRUE(table.appendRow(std::move(row)).ok());
+    }
+    const std::filesystem::path folder =
+        core::Programmeinstellungen()->FindDataset(productdata::kAnweisungDatei);
+    const std::filesystem::path file = folder / productdata::kAnweisungDatei;
+    ASSERT_TRUE(dataset::writeTable(table, file).ok());
+
+    QPointer<TGefahrstoffkatasterForm> kataster;
+    ASSERT_NO_FATAL_FAILURE(openOnQuantities(kataster));
+    kataster->GefahrstoffkatasterPageControl()->setCurrentIndex(2);
+    RecordModel& instructions = kataster->AnweisungSource();
+    ASSERT_EQ(instructions.rowCount(), static_cast<int>(std::size(cases)));
+    auto* grid = kataster->findChild<QTableView*>(QStringLiteral("AnweisungGrid"));
+    ASSERT_NE(grid, nullptr);
+    dialog->messages.clear();
+    for (int zeile = 0; zeile < instructions.rowCount(); ++zeile) {
+        const auto text = [&](const char* field) {
+            return dataset::toText(instructions.values(zeile).at(*instructions.fieldIndex(field)));
+        };
+        SCOPED_TRACE(text("Kennung") + " at " + text("Platz"));
+        const QModelIndex cell = instructions.index(zeile, 0);
+        grid->scrollTo(cell);
+        // Back in the register window; a double-click also opens the cell's editor, which the user
+        // leaves with Escape before the next row.
+        form->mdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(kataster->parentWidget()));
+        if (QWidget* editor = grid->indexWidget(grid->currentIndex()))
+            QTest::keyClick(editor, Qt::Key_Escape);
+        const QPoint at = grid->visualRect(cell).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        TAusgabeForm* preview = form->documentPreview()->lastPreview();
+        ASSERT_NE(preview, nullptr);
+        auto* ba = dynamic_cast<documents::TBaOutput*>(preview->Instructions());
+        ASSERT_NE(ba, nullptr);
+        ASSERT_NE(ba->Daten(), nullptr);
+        EXPECT_EQ(ba->Daten()->Kennung, text("Kennung"));
+        EXPECT_EQ(ba->Daten()->IsoLocale, "de-DE");
+        EXPECT_EQ(ba->Geltungsbereich(), text("Platz"));
+        EXPECT_TRUE(ba->HatAnweisungszeile());
+    }
+    EXPECT_TRUE(dialog->messages.empty());
 }
 
 TEST_F(RegisterActions, TheDispatchLogActionOpensTheLogWindow)

@@ -8,13 +8,13 @@
 #include "core/TNoLogging.h"
 #include "desktop/base/RecordModel.h"
 #include "desktop/base/TDBSpeedButton.h"
+#include "desktop/common/ProgramPictures.h"
 #include "desktop/preview/TAusgabeForm.h"
 #include "desktop/register/TPlaetzeFrame.h"
 #include "desktop/register/TSubstanzenFrame.h"
 #include "desktop/tests/Artefacts.h"
 #include "desktop/tests/DesktopFixture.h"
 #include "desktop/tests/PreviewEnvironment.h"
-#include "desktop/common/ProgramPictures.h"
 #include "documents/instructions/TBaOutput.h"
 #include "documents/lists/TGefahrstoffkatasterOutput.h"
 #include "layout/ListRows.h"
@@ -22,6 +22,8 @@
 #include "layout/tests/LayoutTestSupport.h"
 #include "platform/dataset/TableFile.h"
 #include "platform/dataset/TableView.h"
+#include "platform/file/FileSizeLimit.h"
+#include "platform/file/RegularFile.h"
 #include "productdata/TPlaetzeModule.h"
 #include "productdata/TStammdatenKundenModule.h"
 #include "testsupport/TestPaths.h"
@@ -38,11 +40,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <utility>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace desktop {
@@ -870,11 +874,12 @@ TEST_F(Gefahrstoffkataster, MessagesComeInTheScreenLanguage)
 }
 
 // The tables are written before the window goes. A stock file the other user removed is no
-// clash: this user's table is written. One that cannot be read back keeps the window open with
-// its change and says why; the user may repair it and close again, or choose to leave the change.
+// clash: this user's table is written. One that cannot be read back, or a write that fails, keeps
+// the window open with its change and says why in the screen language, naming the file with the
+// system's own text quoted; the user may repair it and close again, or choose to leave the change.
 TEST_F(Gefahrstoffkataster, AFailedSaveKeepsTheWindowWithItsChangeUnlessTheUserLeavesIt)
 {
-    enum class Damage : std::uint8_t { Removed, Unreadable };
+    enum class Damage : std::uint8_t { Removed, Unreadable, LinkInACircle, FileSizeLimit };
     struct Case {
         const char* name;
         Damage damage;
@@ -884,6 +889,8 @@ TEST_F(Gefahrstoffkataster, AFailedSaveKeepsTheWindowWithItsChangeUnlessTheUserL
         {"removed", Damage::Removed, false},
         {"unreadable, repaired, closed again", Damage::Unreadable, false},
         {"unreadable, change left", Damage::Unreadable, true},
+        {"a link round in a circle, repaired, closed again", Damage::LinkInACircle, false},
+        {"beyond the file-size limit, lifted, closed again", Damage::FileSizeLimit, false},
     };
     const auto averageAtA = [&] {
         for (const auto& row : stored(productdata::kStockFile)) {
@@ -892,6 +899,9 @@ TEST_F(Gefahrstoffkataster, AFailedSaveKeepsTheWindowWithItsChangeUnlessTheUserL
         }
         return std::string("no row");
     };
+    platform::letWritesFailAtFileSizeLimit();
+    rlimit unlimited{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -906,10 +916,28 @@ TEST_F(Gefahrstoffkataster, AFailedSaveKeepsTheWindowWithItsChangeUnlessTheUserL
         ASSERT_FALSE(stock.hasPendingEdit());
         const std::filesystem::path file = tables() / productdata::kStockFile;
         const auto original = stored(productdata::kStockFile);
-        if (c.damage == Damage::Removed)
+        std::string reason; // what the question says went wrong
+        switch (c.damage) {
+        case Damage::Removed:
             std::filesystem::remove(file);
-        else
+            break;
+        case Damage::Unreadable:
             std::ofstream(file, std::ios::trunc) << "kein Paket";
+            reason = core::screenMessage(22, {file.string()});
+            break;
+        case Damage::LinkInACircle:
+            std::filesystem::remove(file);
+            std::filesystem::create_symlink(productdata::kStockFile, file);
+            reason = core::screenMessage(19, {file.string(), platform::systemError(ELOOP)});
+            break;
+        case Damage::FileSizeLimit: {
+            rlimit small = unlimited;
+            small.rlim_cur = 16;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            reason = core::screenMessage(14, {file.string(), platform::systemError(EFBIG)});
+            break;
+        }
+        }
         dialog->messages.clear();
         if (c.damage == Damage::Removed) {
             EXPECT_TRUE(form->close());
@@ -920,19 +948,22 @@ TEST_F(Gefahrstoffkataster, AFailedSaveKeepsTheWindowWithItsChangeUnlessTheUserL
         }
         dialog->answer = c.leave ? core::modal::mrYes : core::modal::mrNo;
         EXPECT_EQ(form->close(), c.leave);
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
         ASSERT_EQ(dialog->messages.size(), 1U);
         // Enter keeps the window and the change: only a deliberate "Yes" drops it.
         EXPECT_EQ(dialog->defaults.back(), core::TMsgDlgBtn::mbNo);
-        const std::string& said = dialog->messages[0];
-        EXPECT_EQ(said.rfind(core::screenMessage(706, {""}).substr(0, 20), 0), 0U) << said;
-        EXPECT_NE(said.find(file.string()), std::string::npos) << said;
-        std::ifstream junk(file);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(junk), {}), "kein Paket");
+        EXPECT_EQ(dialog->messages[0], core::screenMessage(706, {reason}));
+        EXPECT_EQ(dialog->messages[0].find("cannot"), std::string::npos) << "English words";
+        if (c.damage == Damage::Unreadable) {
+            std::ifstream junk(file);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(junk), {}), "kein Paket");
+        }
         if (c.leave)
             continue;
         // The window stays with the change; repaired, the file takes it on the next close.
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(dataset::toText(stock.values(a).at(*stock.fieldIndex("AnzDurchschnitt"))), "9");
+        std::filesystem::remove(file);
         write(productdata::kStockFile, productdata::StockFields(),
               {{"4711", "A", 2.0, "kg", std::int64_t{1}, std::int64_t{2}}});
         EXPECT_TRUE(form->close());

@@ -64,7 +64,7 @@ Result<Table> readTableFile(const std::filesystem::path& path, const RowTrim* tr
     Result<platform::FileSnapshot> file =
         platform::FileSnapshot::open(path, platform::kMaxTableFileBytes);
     if (!file)
-        return Error{file.error()};
+        return file.failure();
     const platform::FileSnapshot& snapshot = *file;
     const std::string_view bytes = snapshot.bytes();
     const Error unreadable{path.string() + ": cannot read: the file could not be read or became "
@@ -88,7 +88,10 @@ Result<Table> readTableFile(const std::filesystem::path& path, const RowTrim* tr
     }
     // Every part must come from one state of the file.
     if (Status same = snapshot.verify(); !same)
-        return Error{same.error()};
+        return same.failure();
+    // Bytes the readers cannot take: the file holds no table, whatever the reader found wrong.
+    if (!table && !table.failure().file)
+        return Error{table.error(), FileFailure{FileFailure::Kind::NoData, path.string(), {}}};
     // The decoding workers leave their scratch memory free in arenas of their own, where it
     // stays resident for the whole run unless it is handed back.
     if (bytes.size() >= kTrimAfterBytes)

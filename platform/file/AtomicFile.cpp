@@ -168,7 +168,8 @@ Status keepAccessOfOwnFile(const std::filesystem::path& file,
 {
     const int fd = ::open(replacement.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return Error{replacement.string() + ": cannot open: " + systemError(errno)};
+        return systemFileError(FileFailure::Kind::Write, replacement.string(), "cannot open",
+                               errno);
     const Status kept = keepAccessOfOwnFile(file, fd);
     ::close(fd);
     return kept;
@@ -249,7 +250,8 @@ Result<std::filesystem::path> fileWrittenFor(const std::filesystem::path& target
         if (::lstat(at.c_str(), &st) != 0) {
             if (errno == ENOENT)
                 return at;
-            return Error{viaLink(target, at) + ": cannot write: " + systemError(errno)};
+            return systemFileError(FileFailure::Kind::Write, viaLink(target, at), "cannot write",
+                                   errno);
         }
         if (S_ISREG(st.st_mode)) {
             // Behind the user's own links lies a file of the user's, or none: no link leads a
@@ -371,7 +373,7 @@ Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesystem::pa
 {
     Result<std::filesystem::path> written = fileWrittenFor(target, links);
     if (!written)
-        return Error{written.error()};
+        return written.failure();
     const std::filesystem::path folder = folderOf(*written);
     // A file without a name, linked in only by commit(): a run that is killed or aborts
     // before leaves nothing behind. File systems without it get a named temporary file.
@@ -387,8 +389,8 @@ Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesystem::pa
     std::optional<RemovedOnSignal> removal;
     const int fd = createTemporary(*written, mode, temporary, removal);
     if (fd < 0)
-        return Error{viaLink(target, *written) +
-                     ": cannot create a temporary file: " + systemError(errno)};
+        return systemFileError(FileFailure::Kind::Write, viaLink(target, *written),
+                               "cannot create a temporary file", errno);
     auto file = std::unique_ptr<AtomicFile>(new AtomicFile(target, *written, temporary, fd));
     file->m_removal.emplace(std::move(*removal));
     if (Status kept = keepAccessOfOwnFile(*written, fd); !kept)
@@ -430,12 +432,13 @@ void AtomicFile::flushBuffer()
 
 void AtomicFile::writeThrough(std::string_view bytes)
 {
-    while (m_firstError.empty() && !bytes.empty()) {
+    while (!m_firstError && !bytes.empty()) {
         const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            m_firstError = m_target.string() + ": cannot write: " + systemError(errno);
+            m_firstError =
+                systemFileError(FileFailure::Kind::Write, m_target.string(), "cannot write", errno);
             return;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -446,10 +449,10 @@ Status AtomicFile::commit()
 {
     assert(!m_committed && "commit() once only");
     flushBuffer();
-    if (!m_firstError.empty())
-        return Error{m_firstError};
+    if (m_firstError)
+        return *m_firstError;
     if (::fsync(m_fd) != 0)
-        return Error{m_target.string() + ": cannot write: " + systemError(errno)};
+        return systemFileError(FileFailure::Kind::Write, m_target.string(), "cannot write", errno);
     if (m_temporary.empty()) {
         if (Status s = linkAnonymous(); !s)
             return s;
@@ -457,10 +460,10 @@ Status AtomicFile::commit()
     const int closed = ::close(m_fd);
     m_fd = -1;
     if (closed != 0)
-        return Error{m_target.string() + ": cannot write: " + systemError(errno)};
+        return systemFileError(FileFailure::Kind::Write, m_target.string(), "cannot write", errno);
     if (::rename(m_temporary.c_str(), m_written.c_str()) != 0)
-        return Error{replacedName(m_target, m_written) +
-                     ": cannot replace the file: " + systemError(errno)};
+        return systemFileError(FileFailure::Kind::Write, replacedName(m_target, m_written),
+                               "cannot replace the file", errno);
     m_committed = true;
     m_removal.reset();
     return Status::success();
@@ -481,9 +484,11 @@ Status AtomicFile::linkAnonymous()
         const int error = errno;
         m_removal.reset();
         if (error != EEXIST)
-            return Error{m_target.string() + ": cannot create the file: " + systemError(error)};
+            return systemFileError(FileFailure::Kind::Write, m_target.string(),
+                                   "cannot create the file", error);
     }
-    return Error{m_target.string() + ": cannot create the file: " + systemError(EEXIST)};
+    return systemFileError(FileFailure::Kind::Write, m_target.string(), "cannot create the file",
+                           EEXIST);
 }
 
 Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
@@ -491,7 +496,7 @@ Status writeFileAtomically(const std::filesystem::path& target, std::string_view
 {
     auto file = AtomicFile::create(target, access, links);
     if (!file)
-        return Error{file.error()};
+        return file.failure();
     (*file)->write(bytes);
     return (*file)->commit();
 }
@@ -506,11 +511,12 @@ Status writeAllAndSync(int fd, std::string_view bytes, const std::filesystem::pa
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
-            return Error{target.string() + ": cannot write: " + systemError(errno)};
+            return systemFileError(FileFailure::Kind::Write, target.string(), "cannot write",
+                                   errno);
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     if (::fsync(fd) != 0)
-        return Error{target.string() + ": cannot write: " + systemError(errno)};
+        return systemFileError(FileFailure::Kind::Write, target.string(), "cannot write", errno);
     return Status::success();
 }
 
@@ -535,44 +541,48 @@ Result<bool> writeNewFileAtomically(const std::filesystem::path& target, std::st
     Descriptor anonymous{::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)};
     if (anonymous.fd >= 0) {
         if (Status s = writeAllAndSync(anonymous.fd, bytes, target); !s)
-            return Error{s.error()};
+            return s.failure();
         ::fchmod(anonymous.fd, mode);
         const std::string self = "/proc/self/fd/" + std::to_string(anonymous.fd);
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
             return true;
         if (errno == EEXIST)
             return false;
-        return Error{target.string() + ": cannot create the file: " + systemError(errno)};
+        return systemFileError(FileFailure::Kind::Write, target.string(), "cannot create the file",
+                               errno);
     }
     // File systems without nameless files: a hidden temporary name, linked to the target.
     std::string temporary;
     std::optional<RemovedOnSignal> onSignal;
     Descriptor named{createTemporary(target, 0600, temporary, onSignal)};
     if (named.fd < 0)
-        return Error{target.string() + ": cannot create a temporary file: " + systemError(errno)};
+        return systemFileError(FileFailure::Kind::Write, target.string(),
+                               "cannot create a temporary file", errno);
     struct Removal {
         const std::string& name;
         ~Removal() { ::unlink(name.c_str()); }
     } removal{temporary};
     if (Status s = writeAllAndSync(named.fd, bytes, target); !s)
-        return Error{s.error()};
+        return s.failure();
     ::fchmod(named.fd, mode);
     if (::link(temporary.c_str(), target.c_str()) == 0)
         return true;
     if (errno == EEXIST)
         return false;
-    return Error{target.string() + ": cannot create the file: " + systemError(errno)};
+    return systemFileError(FileFailure::Kind::Write, target.string(), "cannot create the file",
+                           errno);
 }
 
 Status moveOnto(const std::filesystem::path& from, const std::filesystem::path& target)
 {
     Result<std::filesystem::path> written = fileWrittenFor(target, LinkAtName::Replace);
     if (!written)
-        return Error{written.error()};
+        return written.failure();
     if (Status kept = keepAccessOfOwnFile(*written, from); !kept)
         return kept;
     if (::rename(from.c_str(), written->c_str()) != 0)
-        return Error{replacedName(target, *written) + ": cannot write: " + systemError(errno)};
+        return systemFileError(FileFailure::Kind::Write, replacedName(target, *written),
+                               "cannot write", errno);
     return Status::success();
 }
 
@@ -581,7 +591,7 @@ Result<std::string> readWholeFile(const std::filesystem::path& source,
 {
     Result<RegularFile> file = RegularFile::open(source, maxBytes);
     if (!file)
-        return Error{file.error()};
+        return file.failure();
     const int fd = file->descriptor();
     // One byte more than the file holds, so the read that finds its end needs no room of its
     // own: growing the string there would copy the whole file into a buffer twice its size.
@@ -600,7 +610,7 @@ Result<std::string> readWholeFile(const std::filesystem::path& source,
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return Error{source.string() + ": cannot read: " + systemError(errno)};
+            return systemFileError(FileFailure::Kind::Read, source.string(), "cannot read", errno);
         if (n == 0)
             break;
         done += static_cast<std::size_t>(n);

@@ -105,7 +105,7 @@ private:
     int m_fd = -1;
     std::optional<RemovedOnSignal> m_removal; // of the temporary name, while it stands
     std::string m_buffer;
-    std::string m_firstError;
+    std::optional<Error> m_firstError;
     bool m_committed = false;
 };
 

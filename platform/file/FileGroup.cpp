@@ -24,6 +24,16 @@ void syncFolder(const std::filesystem::path& folder)
     }
 }
 
+// A failure on the new file of a group file, told in parts as one on the file it was to replace:
+// the user knows that file, not the temporary one (which the text still names, for the log).
+Status ofGroupFile(const Status& failed, const std::filesystem::path& file)
+{
+    Error error = failed.failure();
+    if (error.file)
+        error.file->path = file.string();
+    return error;
+}
+
 } // namespace
 
 FileGroup::FileGroup(std::filesystem::path folder, std::string name, std::vector<std::string> files)
@@ -51,7 +61,7 @@ Status FileGroup::ownFile(const std::string& file) const
     const std::filesystem::path path = m_folder / file;
     Result<std::filesystem::path> written = fileWrittenFor(path, LinkAtName::FollowOwn);
     if (!written)
-        return Error{written.error()};
+        return written.failure();
     if (*written != path)
         return Error{path.string() + ": refused: a link to " + written->string() +
                      "; the files of " + m_name +
@@ -67,14 +77,15 @@ Status FileGroup::finish(const std::vector<std::string>& files) const
         if (!std::filesystem::exists(from, error))
             continue; // renamed before
         if (::rename(from.c_str(), (m_folder / file).c_str()) != 0)
-            return Error{(m_folder / file).string() + ": cannot replace the file: " +
-                         systemError(errno)};
+            return systemFileError(FileFailure::Kind::Write, (m_folder / file).string(),
+                                   "cannot replace the file", errno);
     }
     syncFolder(m_folder);
     std::error_code error;
     std::filesystem::remove(journal(), error);
     if (error)
-        return Error{journal().string() + ": cannot remove: " + error.message()};
+        return Error{journal().string() + ": cannot remove: " + error.message(),
+                     FileFailure{FileFailure::Kind::Write, journal().string(), error.message()}};
     syncFolder(m_folder);
     return {};
 }
@@ -139,12 +150,12 @@ Status FileGroup::replace(const std::vector<Content>& contents, const Progress& 
     for (const auto& [file, bytes] : contents) {
         if (Status written = writeFileAtomically(temporary(file), bytes); !written) {
             (void)recover();
-            return written;
+            return ofGroupFile(written, m_folder / file);
         }
         // The new file grants what the one it replaces grants, where that is the user's.
         if (Status kept = keepAccessOfOwnFile(m_folder / file, temporary(file)); !kept) {
             (void)recover();
-            return kept;
+            return ofGroupFile(kept, m_folder / file);
         }
         list += file + "\n";
         reached("written " + file);

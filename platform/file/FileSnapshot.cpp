@@ -79,22 +79,22 @@ Result<FileSnapshot> FileSnapshot::open(const std::filesystem::path& source,
 {
     Result<RegularFile> file = RegularFile::open(source, maxBytes);
     if (!file)
-        return Error{file.error()};
+        return file.failure();
     struct stat before {};
     if (::fstat(file->descriptor(), &before) != 0)
-        return Error{source.string() + ": cannot read: " + systemError(errno)};
+        return systemFileError(FileFailure::Kind::Read, source.string(), "cannot read", errno);
     FileSnapshot snapshot;
     snapshot.m_source = source;
     snapshot.m_fd = ::fcntl(file->descriptor(), F_DUPFD_CLOEXEC, 0);
     if (snapshot.m_fd < 0)
-        return Error{source.string() + ": cannot read: " + systemError(errno)};
+        return systemFileError(FileFailure::Kind::Read, source.string(), "cannot read", errno);
     stateOf(before, snapshot.m_stateSize, snapshot.m_stateTimes);
     const auto size = static_cast<std::size_t>(file->size());
     if (size != 0) {
         // Anonymous memory rather than a heap block, so that passed pages can be given back.
         snapshot.m_data = allocate(size, snapshot.m_mapped);
         if (snapshot.m_data == nullptr)
-            return Error{source.string() + ": cannot read: " + systemError(errno)};
+            return systemFileError(FileFailure::Kind::Read, source.string(), "cannot read", errno);
         snapshot.m_size = size;
     }
     return snapshot;
@@ -108,8 +108,9 @@ Result<FileSnapshot> FileSnapshot::read(const std::filesystem::path& source,
         return snapshot;
     errno = 0;
     if (!snapshot->load(0, snapshot->m_size))
-        return Error{errno != 0 ? source.string() + ": cannot read: " + systemError(errno)
-                                : changedError(source)};
+        return errno != 0
+                   ? systemFileError(FileFailure::Kind::Read, source.string(), "cannot read", errno)
+                   : Error{changedError(source)};
     if (Status same = snapshot->verify(); !same)
         return Error{same.error()};
     return snapshot;

@@ -24,6 +24,14 @@ std::string systemError(int code)
     return text;
 }
 
+Error systemFileError(FileFailure::Kind kind, const std::string& file, std::string_view doing,
+                      int code)
+{
+    std::string system = systemError(code);
+    return Error{file + ": " + std::string(doing) + ": " + system,
+                 FileFailure{kind, file, std::move(system)}};
+}
+
 RegularFile::RegularFile(RegularFile&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)),
       m_size(other.m_size)
@@ -42,11 +50,11 @@ Result<RegularFile> RegularFile::open(const std::filesystem::path& source,
     // Non-blocking, so that opening a FIFO without a writer does not wait for one.
     const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return Error{source.string() + ": cannot open: " + systemError(errno)};
+        return systemFileError(FileFailure::Kind::Read, source.string(), "cannot open", errno);
     RegularFile file(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        return Error{source.string() + ": cannot read: " + systemError(errno)};
+        return systemFileError(FileFailure::Kind::Read, source.string(), "cannot read", errno);
     if (!S_ISREG(st.st_mode))
         return Error{source.string() + ": refused: not a regular file"};
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -32,5 +33,10 @@ private:
 
 // The text of an errno value; for EFBIG with the process's file-size limit, when one is set.
 std::string systemError(int code);
+
+// The error "<file>: <doing>: <system text>" for the errno value `code`, which also says its kind,
+// the file and the system's text in parts (FileFailure).
+Error systemFileError(FileFailure::Kind kind, const std::string& file, std::string_view doing,
+                      int code);
 
 } // namespace platform
