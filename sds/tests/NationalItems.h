@@ -208,6 +208,22 @@ inline const std::vector<NationalItems>& nationalItems()
          {"Serious eye damage/eye irritation:", "Category 2", "Respiratory or skin sensitisation:"}},
         // ADN knows the environmental hazard of the goods, not a marine pollutant.
         {'2', "de-DE", 13, {}, {"Meeresschadstoff - ADN"}},
+        // Section 15 names regulations: a precautionary hint such as keeping away from sources
+        // of ignition is the label's and section 7's, never a further legal requirement.
+        {'2', "de-DE", 14, {}, {"Nicht rauchen"}},
+        {'3', "de-DE", 14, {}, {"Nicht rauchen"}},
+        {'2', "fr-FR", 14, {}, {"Ne pas fumer"}},
+        {'g', "en-GB", 14, {}, {"No smoking"}},
+        {'2', "en-GB", 14, {}, {"No smoking"}},
+        {'A', "en-US", 14, {}, {"No smoking"}},
+        {'K', "en-KR", 14, {}, {"No smoking"}},
+        {'K', "ko-KR", 14, {}, {"금연"}},
+        {'T', "zh-TW", 14, {}, {"禁止吸菸"}},
+        {'V', "vi-VN", 14, {}, {"Không hút thuốc"}},
+        // A sheet under the UN GHS for the USA, Japan and Korea: the US hazard categories of
+        // the current Tier II reporting, no British limit list among its sources or acronyms.
+        {'G', "en-UN", 14, {}, {"No smoking", "Fire hazard", "acute health hazard"}},
+        {'G', "en-UN", 15, {}, {"EH40", "WEL:"}},
     };
     return kItems;
 }

@@ -123,6 +123,8 @@ TEST_F(EastAsianSheet, TaiwaneseSheetPrintsTheRecordsDataOrSaysThereIsNone)
         k.IsoLaenderKurz = {"TW"};
         k.PhWert.clear();
         k.ViskositaetDyn = "1.2 mPa s";
+        // The British record names no Taiwanese act; section 15 has this one to print.
+        k.TwVorschriften = "Occupational Safety and Health Act: hazardous chemical.";
         if (!c.mitDaten) {
             k.Stoffnamen.resize(1);
             k.ZusammensetzungGhs.clear();
