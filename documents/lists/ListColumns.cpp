@@ -1,6 +1,7 @@
 #include "documents/lists/ListColumns.h"
 
 #include "core/NumberNameOptions.h"
+#include "layout/TOutputInstructionsListe.h"
 
 namespace documents {
 
@@ -17,6 +18,21 @@ std::string fieldText(const platform::dataset::Table& table,
     if (!index || *index >= row.size())
         return {};
     return platform::dataset::toText(row[*index]);
+}
+
+std::string exportLine(const std::vector<std::string>& fields, std::string_view separator)
+{
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        std::string field = layout::CsvFeld(fields[i]);
+        for (auto at = field.find(separator); !separator.empty() && at != std::string::npos;
+             at = field.find(separator, at + 1))
+            field.replace(at, separator.size(), " ");
+        if (i > 0)
+            line += separator;
+        line += field;
+    }
+    return line;
 }
 
 } // namespace documents

@@ -237,13 +237,7 @@ void NameList::DoHeader(layout::IOutput&)
         titelzeile.push_back(phrase(kPhraseName));
         for (std::string& t : exportTitel())
             titelzeile.push_back(std::move(t));
-        std::string zeile;
-        for (std::size_t i = 0; i < titelzeile.size(); ++i) {
-            if (i > 0)
-                zeile += CsvTrenner;
-            zeile += titelzeile[i];
-        }
-        CsvZeileHinzufuegen(zeile);
+        CsvZeileHinzufuegen(exportLine(titelzeile, CsvTrenner));
     }
 }
 
@@ -272,13 +266,12 @@ void NameList::DoSection(layout::IOutput& Sender)
 std::string NameList::exportZeile(const std::vector<std::string>& felder) const
 {
     // Every line carries its own row's locale, also on pages without a language heading.
-    std::string zeile = IsoLocale;
+    std::vector<std::string> zeile{IsoLocale};
     if (kennungSpalte())
-        zeile += CsvTrenner + Kennung;
-    zeile += CsvTrenner + Name;
-    for (const std::string& feld : felder)
-        zeile += CsvTrenner + layout::CsvFeld(feld);
-    return zeile;
+        zeile.push_back(Kennung);
+    zeile.push_back(Name);
+    zeile.insert(zeile.end(), felder.begin(), felder.end());
+    return exportLine(zeile, CsvTrenner);
 }
 
 void NameList::DoBody(layout::IOutput&, core::TParagraph& Paragraph)

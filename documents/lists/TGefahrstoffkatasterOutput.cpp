@@ -441,10 +441,7 @@ void TGefahrstoffkatasterOutput::DoHeader(layout::IOutput&)
 
 std::string TGefahrstoffkatasterOutput::exportZeile(const std::vector<std::string>& felder) const
 {
-    std::string zeile;
-    for (std::size_t i = 0; i < felder.size(); ++i)
-        zeile += (i == 0 ? std::string() : CsvTrenner) + layout::CsvFeld(felder[i]);
-    return zeile;
+    return exportLine(felder, CsvTrenner);
 }
 
 void TGefahrstoffkatasterOutput::DoBody(layout::IOutput&, core::TParagraph& Paragraph)

@@ -319,10 +319,7 @@ void TSubstanzlisteOutput::DoHeader(layout::IOutput&)
         titelzeile.push_back(phrase(kPhraseErstausgabe) + ":");
         titelzeile.push_back(phrase(kPhraseGepflegt) + ":");
         titelzeile.push_back(phrase(kPhraseGrund));
-        std::string zeile;
-        for (const std::string& t : titelzeile)
-            zeile += (zeile.empty() ? "" : CsvTrenner) + t;
-        CsvZeileHinzufuegen(zeile);
+        CsvZeileHinzufuegen(exportLine(titelzeile, CsvTrenner));
     }
 }
 
@@ -382,10 +379,7 @@ std::string TSubstanzlisteOutput::exportZeile(const productdata::TSubstanzEintra
                   {e.Name, version, e.Lieferstatus, exportDatum(e.Bearbeitet),
                    FreigabeBuchstaben(e, phrase(kPhraseS), phrase(kPhraseO), phrase(kPhraseR)),
                    exportDatum(e.Erstellt), exportDatum(e.GueltigBis), e.Aenderungsgrund});
-    std::string zeile;
-    for (std::size_t i = 0; i < felder.size(); ++i)
-        zeile += (i == 0 ? "" : CsvTrenner) + layout::CsvFeld(felder[i]);
-    return zeile;
+    return exportLine(felder, CsvTrenner);
 }
 
 void TSubstanzlisteOutput::DoBody(layout::IOutput&, core::TParagraph& Paragraph)

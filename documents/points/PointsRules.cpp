@@ -77,9 +77,12 @@ LoadCheck checkLoad(std::span<const TPunkteRecord> rows, bool adr, MicroPoints t
         const std::string kategorie(trimBlanks(row.Kategorie(adr)));
         if (applied.disagrees)
             check.disagreeingFactors.push_back({row.Kennung, row.FactorField(adr), kategorie});
-        if (applied.noData || (applied.knownCategory && !applied.exemptable))
+        // Goods not carried forbid nothing and leave no total unknown: category 0 is limited
+        // to a quantity of 0, which a row without a quantity keeps.
+        const bool carried = row.Menge > 0;
+        if (carried && (applied.noData || (applied.knownCategory && !applied.exemptable)))
             check.notExempt.push_back(row.Kennung);
-        else if (!applied.knownCategory)
+        else if (carried && !applied.knownCategory)
             check.unknownCategories.push_back({row.Kennung, kategorie});
         else if (row.UnNummer.empty())
             check.withoutUnNumber.push_back(row.Kennung);

@@ -56,7 +56,7 @@ enum class LoadVerdict {
     NotSubject,   // no row is dangerous goods: the regulation does not apply at all
     WithinLimit,  // the exemptions apply
     AboveLimit,   // the total exceeds the limit
-    NotExempt,    // a row of transport category 0 or without data forbids the exemption
+    NotExempt,    // goods of transport category 0 or without data carried forbid the exemption
     Undetermined, // within the limit without the rows whose transport category is unknown
 };
 
@@ -75,8 +75,8 @@ struct UnknownCategory {
 
 struct LoadCheck {
     LoadVerdict verdict = LoadVerdict::WithinLimit;
-    // The rows of transport category 0 or without data, by id: any one of them forbids the
-    // exemption whatever the total.
+    // The rows of transport category 0 or without data that carry a quantity, by id: any one of
+    // them forbids the exemption whatever the total.
     std::vector<std::string> notExempt;
     // Dangerous goods rows that carry no UN number, by id.
     std::vector<std::string> withoutUnNumber;
@@ -84,14 +84,15 @@ struct LoadCheck {
     std::vector<std::string> withoutQuantity;
     // Rows whose factor field disagrees with their transport category.
     std::vector<FactorDisagreement> disagreeingFactors;
-    // Dangerous goods rows whose transport category is missing or unknown.
+    // Dangerous goods rows carried whose transport category is missing or unknown.
     std::vector<UnknownCategory> unknownCategories;
 };
 
 // The verdict on a load: not subject when it holds rows and none is dangerous goods; not
-// exempt when any row is of transport category 0 or has no data; above the limit when the
-// rows that count exceed it, whatever the rows of unknown category would add; undetermined
-// when rows of unknown category keep the total from being known; otherwise within the limit.
+// exempt when a row of transport category 0 or without data carries a quantity; above the
+// limit when the rows that count exceed it, whatever the rows of unknown category would add;
+// undetermined when carried rows of unknown category keep the total from being known;
+// otherwise within the limit.
 // A calculation without a row of a quantity above zero is no load and gets no verdict. Rows
 // without a quantity, factor fields the category overrides and rows of unknown category are
 // named beside the verdict.

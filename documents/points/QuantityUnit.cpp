@@ -26,20 +26,40 @@ constexpr GasGruppe kGasGruppen[] = {
     {'9', QuantityUnit::Litres},         // adsorbed gas: water capacity
 };
 
+// The unit words a limited quantity is written with: Latin in lower case, as ADR writes them
+// once folded, and Cyrillic as the Russian tables write them ("1 л", "5 кг").
+struct MengenEinheit {
+    std::string_view wort;
+    QuantityUnit einheit;
+};
+constexpr MengenEinheit kMengenEinheiten[] = {
+    {"l", QuantityUnit::Litres},
+    {"ml", QuantityUnit::Litres},
+    {"kg", QuantityUnit::KilogramsNet},
+    {"g", QuantityUnit::KilogramsNet},
+    {"\u043B", QuantityUnit::Litres},             // л
+    {"\u043C\u043B", QuantityUnit::Litres},       // мл
+    {"\u041B", QuantityUnit::Litres},             // Л
+    {"\u043A\u0433", QuantityUnit::KilogramsNet}, // кг
+    {"\u0433", QuantityUnit::KilogramsNet},       // г
+};
+
 // The unit a limited quantity is given in: litres or millilitres for liquids, kilograms or
-// grams for solids; nothing for "0" or no entry.
+// grams for solids; nothing for "0" or no entry. Digits, blanks and signs around the word are
+// left out; letters beyond ASCII are kept as they are.
 QuantityUnit ausBegrenzterMenge(std::string_view menge)
 {
     std::string einheit;
     for (const char c : trimBlanks(menge)) {
-        if (std::isalpha(static_cast<unsigned char>(c)))
-            einheit += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80)
+            einheit += c;
+        else if (std::isalpha(byte))
+            einheit += static_cast<char>(std::tolower(byte));
     }
-    if (einheit == "l" || einheit == "ml")
-        return QuantityUnit::Litres;
-    if (einheit == "kg" || einheit == "g")
-        return QuantityUnit::KilogramsNet;
-    return QuantityUnit::Unknown;
+    const auto* treffer = std::find_if(std::begin(kMengenEinheiten), std::end(kMengenEinheiten),
+                                       [&](const MengenEinheit& e) { return e.wort == einheit; });
+    return treffer != std::end(kMengenEinheiten) ? treffer->einheit : QuantityUnit::Unknown;
 }
 
 } // namespace

@@ -36,7 +36,10 @@ struct TPunkteRecord {
     std::int32_t FactorField(bool ADR) const { return ADR ? PunkteADR : PunkteRID; }
     // The factor the calculation applies, with whether the row can be exempted at all and
     // whether the data's factor field disagrees with the category.
-    AppliedFactor Factor(bool ADR) const { return appliedFactor(Kategorie(ADR), FactorField(ADR)); }
+    AppliedFactor Factor(bool ADR) const
+    {
+        return appliedFactor(UnNummer, Kategorie(ADR), FactorField(ADR));
+    }
     std::int32_t Punkte(bool ADR) const { return Factor(ADR).factor; }
     // A product without UN number, transport category and factor is no dangerous good: it adds
     // nothing.
@@ -50,8 +53,8 @@ struct TPunkteRecord {
         return shownFactor(UnNummer, Kategorie(ADR), FactorField(ADR));
     }
     // Whether the row's points count in the total: its category is one of the table's and can
-    // be exempted. Goods of category 0 forbid the exemption whatever their quantity, and a row
-    // without a known category has no points anyone could rely on.
+    // be exempted. Goods of category 0 forbid the exemption whatever quantity of them is
+    // carried, and a row without a known category has no points anyone could rely on.
     bool Zaehlt(bool ADR) const
     {
         const AppliedFactor applied = Factor(ADR);

@@ -25,8 +25,9 @@ struct CategoryRule {
 const CategoryRule* findCategoryRule(std::string_view category);
 
 // The factor of a product: its transport category's by the table when the data give one of
-// "0" to "4", else the factor field of the data, which a list may print but a calculation
-// cannot rely on (`knownCategory` false).
+// "0" to "4" (20 instead of 50 for the goods of category 1 that 1.1.3.6.3 limits to 50 kg,
+// told by their UN number "UN 1017" or "1017"), else the factor field of the data, which a
+// list may print but a calculation cannot rely on (`knownCategory` false).
 struct AppliedFactor {
     std::int32_t factor = 0;
     bool exemptable = true; // false: category 0, or a factor field of 1000 or more
@@ -34,13 +35,14 @@ struct AppliedFactor {
     bool disagrees = false; // the data's factor field is not the one the category fixes
     bool knownCategory = true; // false: no category, or one the table does not have
 };
-AppliedFactor appliedFactor(std::string_view category, std::int32_t dataFactor);
+AppliedFactor appliedFactor(std::string_view unNumber, std::string_view category,
+                            std::int32_t dataFactor);
 
 // What the factor column of the points sheet and of the dangerous goods list shows for a
 // product, by the table of 1.1.3.6 alone: a factor field of the data never stands in for a
 // category the table does not have.
 enum class FactorShown {
-    Factor,            // transport category "1" to "4": the factor it fixes (50, 3, 1, 0)
+    Factor,            // transport category "1" to "4": the factor it fixes (50 or 20, 3, 1, 0)
     NeverExempt,       // category "0": goods that are never exempted have no factor
     UnknownCategory,   // dangerous goods without a category or with one the table lacks
     NoData,            // no UN number, no category, and the factor field says "no data"

@@ -2,7 +2,9 @@
 // (the program's own language is German) and, where the list has one, its tab-separated export
 // with a byte-order mark, CR LF line ends, equal field counts and English captions.
 
+#include "apps/taviro-print/tests/DeliveryCopyTest.h"
 #include "apps/taviro-print/tests/RunProgram.h"
+#include "platform/file/AtomicFile.h"
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
 #include "testsupport/TestPaths.h"
@@ -105,6 +107,51 @@ TEST_F(ListsEndToEnd, EveryListIsWrittenWithItsExport)
             ++rows;
         }
         EXPECT_GT(rows, 8u);
+    }
+}
+
+// Names and transport texts may hold tabs and line breaks; a spreadsheet reads every export
+// line with its columns in place and each value whole in its cell, the tab a blank.
+class ListExportOfData : public taviroprint::test::DeliveryCopyTest {};
+
+TEST_F(ListExportOfData, ATabOrLineBreakInsideAValueKeepsTheColumns)
+{
+    ASSERT_EQ(setText("Namen.cds", {{"Kennung", "NC-1001"}, {"IsoLocale", "en-GB"}, {"Stufe", "1"}},
+                      "Name", "Acetone\tpure\r\nfor analysis"),
+              1);
+    ASSERT_GT(setText("Stamm.cds", {{"Kennung", "NC-1001"}, {"IsoLocale", "en-GB"}},
+                      "LandBezeichnung", "ACETONE\t(pure)"),
+              0);
+    struct Fall {
+        const char* name;
+        std::size_t columns;
+        const char* wert; // a cell of the acetone line
+    };
+    for (const Fall f : {Fall{"EL", 9, "Acetone pure for analysis"},
+                         Fall{"TL", 30, "ACETONE (pure)"},
+                         Fall{"LL", 10, "Acetone pure for analysis"},
+                         Fall{"customs", 6, "Acetone pure for analysis"},
+                         Fall{"PL", 11, "Acetone pure for analysis"}}) {
+        SCOPED_TRACE(f.name);
+        const auto [code, output] =
+            print(std::string("--locale en-GB --format tsv --document ") + f.name);
+        ASSERT_EQ(code, 0) << output;
+        const auto text = platform::readWholeFile(m_dir / "out" / (std::string(f.name) + ".csv"));
+        ASSERT_TRUE(text) << text.error();
+        bool acetone = false;
+        std::istringstream lines(text->substr(3));
+        for (std::string line; std::getline(lines, line, '\n');) {
+            ASSERT_TRUE(line.ends_with('\r')) << line;
+            line.pop_back();
+            std::vector<std::string> cells;
+            std::istringstream in(line + '\t');
+            for (std::string cell; std::getline(in, cell, '\t');)
+                cells.push_back(cell);
+            EXPECT_EQ(cells.size(), f.columns) << line;
+            if (std::ranges::find(cells, std::string("NC-1001")) != cells.end())
+                acetone = std::ranges::find(cells, std::string(f.wert)) != cells.end();
+        }
+        EXPECT_TRUE(acetone) << *text;
     }
 }
 

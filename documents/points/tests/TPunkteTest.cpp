@@ -152,7 +152,7 @@ TEST(PointsRules, TheFactorFollowsTheTransportCategoryAndADisagreeingFieldIsName
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.kategorie) + " / " + std::to_string(c.feld));
-        const AppliedFactor f = appliedFactor(c.kategorie, c.feld);
+        const AppliedFactor f = appliedFactor("UN 1090", c.kategorie, c.feld);
         EXPECT_EQ(f.factor, c.faktor);
         EXPECT_EQ(f.exemptable, c.freistellbar);
         EXPECT_EQ(f.disagrees, c.abweichend);
@@ -179,6 +179,47 @@ TEST(PointsRules, TheFactorFollowsTheTransportCategoryAndADisagreeingFieldIsName
     EXPECT_EQ(kategorieNull.messages[1].substr(0, 27), "NC-1003: the factor 0 in th");
 }
 
+// ADR 1.1.3.6.4: the goods of category 1 that note a) to the table of 1.1.3.6.3 allows 50 kg of
+// (some explosives, anhydrous ammonia, chlorine) count 20 points per kilogram, not 50; the
+// points sheet and the dangerous goods list both go by it.
+TEST(PointsRules, FiftyKilogramGoodsOfCategoryOneCountTwentyPointsAKilogram)
+{
+    struct Case {
+        std::string_view unNummer;
+        std::string_view kategorie;
+        std::int32_t feld;
+        std::int32_t faktor;
+        bool abweichend;
+    };
+    constexpr Case kCases[] = {
+        {"UN 1017", "1", 20, 20, false}, // chlorine
+        {"UN 1017", "1", 50, 20, true},  // the field of the plain category is overruled
+        {"UN1005", "1", 20, 20, false},  // ammonia, anhydrous
+        {"0081", "1", 20, 20, false},    // explosive, blasting, type A
+        {"UN 0482", "1", 20, 20, false},
+        {"UN 1092", "1", 50, 50, false}, // acrolein: the plain category 1
+        {"UN 10170", "1", 50, 50, false},
+        {"UN 1017", "2", 3, 3, false}, // the note is about category 1 only
+        {"", "1", 50, 50, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.unNummer) + " / " + std::string(c.kategorie));
+        const AppliedFactor f = appliedFactor(c.unNummer, c.kategorie, c.feld);
+        EXPECT_EQ(f.factor, c.faktor);
+        EXPECT_EQ(f.disagrees, c.abweichend);
+        const ShownFactor gezeigt = shownFactor(c.unNummer, c.kategorie, c.feld);
+        EXPECT_EQ(gezeigt.shown, FactorShown::Factor);
+        EXPECT_EQ(gezeigt.factor, c.faktor);
+    }
+    // 50 kg of chlorine make exactly 1000 points, 50.1 kg exceed the limit.
+    TPunkteRecord chlor = zeile("NC-1002", 50, 50, 50);
+    chlor.UnNummer = "UN 1017";
+    EXPECT_EQ(*chlor.Summe(true), 1000 * kMicroPerPoint);
+    EXPECT_TRUE(withinExemptionLimit(*chlor.Summe(true)));
+    chlor.Menge = 50.1;
+    EXPECT_FALSE(withinExemptionLimit(*chlor.Summe(true)));
+}
+
 TEST(QuantityUnit, FollowsTheStateTheTransportDataGive)
 {
     struct Case {
@@ -198,6 +239,13 @@ TEST(QuantityUnit, FollowsTheStateTheTransportDataGive)
         {"1.4", "1.4S", "5 kg", QuantityUnit::KilogramsNet},
         {"9", "M11", "0", QuantityUnit::Unknown},
         {"", "", "", QuantityUnit::Unknown},
+        // Russian data write the limited quantity with Cyrillic units.
+        {"8", "C5", "1 \u043B", QuantityUnit::Litres},             // 1 л
+        {"6.1", "T1", "100 \u043C\u043B", QuantityUnit::Litres},   // 100 мл
+        {"8", "C6", "5 \u043A\u0433", QuantityUnit::KilogramsNet}, // 5 кг
+        {"8", "C5", "1 \u041B", QuantityUnit::Litres},             // 1 Л
+        {"8", "C5", "1 \u043B\u043A", QuantityUnit::Unknown},
+        {"8", "C5", "1 lb", QuantityUnit::Unknown},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.klasse) + " " + std::string(c.code));
@@ -295,6 +343,8 @@ TEST(PointsRules, AnyRowOfCategoryZeroOrWithoutDataForbidsTheExemptionWhateverTh
     const TPunkteRecord reiniger = keinGefahrgut("NC-2001", 10);
     TPunkteRecord ohneUn = zeile("NC-1003", 3, 3, 1);
     ohneUn.UnNummer.clear();
+    TPunkteRecord ohneKategorieLeer = zeile("NC-4001", 3, 3, 0);
+    ohneKategorieLeer.KategorieADR.clear();
     const MicroPoints wenig = 30 * kMicroPerPoint;
     struct Case {
         std::vector<TPunkteRecord> zeilen;
@@ -316,6 +366,18 @@ TEST(PointsRules, AnyRowOfCategoryZeroOrWithoutDataForbidsTheExemptionWhateverTh
          LoadVerdict::NotExempt,
          {"NC-9"},
          {}},
+        // Goods not carried (no quantity) forbid nothing and leave the total known.
+        {{zeile("NC-1001", 3, 3, 10), zeile("NC-3002", 1000, 1000, 0)},
+         wenig,
+         LoadVerdict::WithinLimit,
+         {},
+         {}},
+        {{zeile("NC-1001", 3, 3, 10), zeile("NC-9", -2, 3, 0)},
+         wenig,
+         LoadVerdict::WithinLimit,
+         {},
+         {}},
+        {{zeile("NC-1001", 3, 3, 10), ohneKategorieLeer}, wenig, LoadVerdict::WithinLimit, {}, {}},
         {{reiniger}, 0, LoadVerdict::NotSubject, {}, {}},
         {{reiniger, ohneUn}, 3 * kMicroPerPoint, LoadVerdict::WithinLimit, {}, {"NC-1003"}},
         // No load entered, or rows without a quantity only: no verdict either way.
