@@ -159,7 +159,10 @@ bool TBaOutput::HatAnweisungszeile() const
 bool TBaOutput::zeichenGezeigt(std::size_t i) const
 {
     const Sicherheitszeichen& zeichen = kSicherheitszeichen[i];
-    if (!Blanko())
+    // A place's own instruction row chooses the signs. A place without one shows the product's,
+    // as the generic form does: an instruction posted there must not lack the protective
+    // equipment and prohibitions the product calls for.
+    if (HatAnweisungszeile())
         return anweisungsFeld(zeichen.feld) == "J";
     return Daten() != nullptr && Daten()->*zeichen.stammdaten == "J";
 }

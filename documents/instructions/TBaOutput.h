@@ -25,7 +25,8 @@ namespace documents {
 // preventive measures up to eleven mandatory and prohibition signs in two balanced columns.
 // Generic (no scope), everything comes from the product record; for one scope (a storage place
 // or field of activity) the user's instruction row of the product, its locale and the place adds
-// the place's texts and its sign choice replaces the product's.
+// the place's texts and its sign choice replaces the product's; a place without a row of its own
+// shows the product's signs.
 class TBaOutput : public layout::TOutputInstructionsBlatt {
 public:
     explicit TBaOutput(core::IniSettings* settings);
@@ -41,9 +42,9 @@ public:
     // Otherwise binds the user's local tables on first use (those of the program's settings,
     // unless SetPlaetzeModule gave others) and filters the instruction table on the product,
     // its locale and the scope. The error says why the tables cannot be read; the scope is
-    // kept and prints as a missing row (no signs, no place texts). The title carries the scope,
-    // with its code where the file names of the places table's places would not tell it apart
-    // (core::FileNameParts).
+    // kept and prints as a missing row (the product's signs, no place texts). The title carries
+    // the scope, with its code where the file names of the places table's places would not tell
+    // it apart (core::FileNameParts).
     core::Status SetGeltungsbereich(const std::string& value);
     bool Blanko() const { return m_geltungsbereich.empty(); }
     // Whether the user's instruction table holds a row of the product, its locale and the

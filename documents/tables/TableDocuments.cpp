@@ -44,14 +44,6 @@ const DetVoArt& detVoArt(TDetVoDatenblatt art)
     return kDetVoArten[0];
 }
 
-// The screen catalogue; the document's print catalogue while the program has none.
-const core::ILocaleRes* bildschirm(const layout::TTabelleOutput& AInst)
-{
-    if (const auto& screen = core::LocaleRes(); screen)
-        return screen.get();
-    return AInst.DruckLocale();
-}
-
 std::string text(const core::ILocaleRes* catalogue, int nummer)
 {
     return catalogue != nullptr ? std::string(catalogue->LoadString(nummer)) : std::string();
@@ -68,9 +60,9 @@ std::string ersterStoffname(const Stammdaten& daten)
 }
 
 // Product name and, unless "NumberName" is -1, the identifier line under it.
-void produktSetzen(layout::TTabelleOutput& AInst, const Stammdaten& daten,
-                   const core::ILocaleRes* sprache)
+void produktSetzen(layout::TTabelleOutput& AInst, const Stammdaten& daten)
 {
+    const core::ILocaleRes* sprache = AInst.DruckLocale();
     AInst.Produkt = ersterStoffname(daten);
     core::IniSettings* settings = AInst.Einstellungen();
     AInst.ProduktUntertitel.clear();
@@ -110,9 +102,8 @@ void EinstufungsmatrixInitialisieren(layout::TTabelleOutput& AInst,
                                      const productdata::TKundenDatensatz& AKundenDatensatz)
 {
     const Stammdaten& daten = AKundenDatensatz.KundenDaten();
-    const core::ILocaleRes* sprache = bildschirm(AInst);
-    AInst.SetUeberschrift(text(sprache, kPhraseArbeitsschutzkategorie));
-    produktSetzen(AInst, daten, sprache);
+    AInst.SetUeberschrift(druckPhrase(AInst, kPhraseArbeitsschutzkategorie));
+    produktSetzen(AInst, daten);
     AInst.Startsatz =
         druckPhrase(AInst, kPhraseArbeitsschutzkategorieKlasse) + " " + daten.GefahrTabelleErgebnis;
     AInst.FontTabelle = -1;
@@ -127,7 +118,7 @@ void RegulStatusInitialisieren(layout::TTabelleOutput& AInst,
 {
     const Stammdaten& daten = AKundenDatensatz.KundenDaten();
     AInst.SetUeberschrift(std::string());
-    produktSetzen(AInst, daten, bildschirm(AInst));
+    produktSetzen(AInst, daten);
     AInst.FontTabelle = -1;
     AInst.tableInFieldFont = true;
     AInst.Tabellendaten = daten.RegulStatus;
@@ -146,7 +137,7 @@ void DetVoDatenblattInitialisieren(layout::TTabelleOutput& AInst,
     AInst.SetOrientierung(layout::TPrinterOrientation::poPortrait);
     AInst.FontTabelle = -1;
     AInst.tableInFieldFont = false;
-    produktSetzen(AInst, daten, AInst.DruckLocale());
+    produktSetzen(AInst, daten);
     AInst.TabellendatenTitel = druckPhrase(AInst, kPhraseInhaltsstoffe);
     AInst.SetUeberschrift(druckPhrase(AInst, art.ueberschrift));
     AInst.UeberschriftUntertitel = druckPhrase(AInst, art.untertitel);

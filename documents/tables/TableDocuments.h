@@ -18,10 +18,10 @@ enum class TDetVoDatenblatt : std::uint8_t {
     detvoVerz,  // list of ingredients
 };
 
-// Texts of the screen language come from the program's screen catalogue (the document's print
-// catalogue while none is set); texts of the print language from the document's print
-// catalogue, so the document is bound to its record (SetDatenAnschrift) before it is filled.
-// The setting "NumberName" of "Taviro Options" at -1 leaves the identifier line out.
+// Every text is in the document's print language, heading and identifier line included, so a
+// sheet printed in one language carries no word of the screen's: the document is bound to its
+// record (SetDatenAnschrift) before it is filled. The setting "NumberName" of "Taviro Options"
+// at -1 leaves the identifier line out.
 
 // The worker protection category matrix: the record's hazard table with its class and note.
 void EinstufungsmatrixInitialisieren(layout::TTabelleOutput& AInst,

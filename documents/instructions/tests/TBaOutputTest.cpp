@@ -11,6 +11,7 @@
 #include "productdata/TPlaetzeModule.h"
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 namespace documents {
@@ -212,6 +213,53 @@ TEST_F(BaOutput, AScopeWithoutARowPrintsNoPlaceTextsAndAQuotedNameMatchesNothing
         EXPECT_EQ(vorkommen(text, "Aceton nur unter"), 0);
         EXPECT_TRUE(inFolge(text, balken(ba)));
         std::filesystem::remove_all(m_dir / "lokal");
+    }
+}
+
+// The signs beside the preventive measures: a place's own instruction row chooses them, and a
+// place without one shows the product's, as the generic form does (hydrogen peroxide has no row
+// at the laboratory, yet needs its eye protection and gloves there).
+TEST_F(BaOutput, SignsComeFromThePlacesRowAndWithoutOneFromTheProduct)
+{
+    struct Case {
+        const char* kennung;
+        const char* bereich; // empty: the generic form
+        std::set<std::string> zeichen;
+    };
+    const Case cases[] = {
+        {"NC-1001", "Labor 2.14",
+         {"m-hand-protection", "m-eye-protection", "m-wash-hands", "p-no-smoking",
+          "p-no-open-flame", "p-no-food"}},
+        {"NC-1002", "Säureschrank",
+         {"m-hand-protection", "m-eye-protection", "m-foot-protection", "m-wash-hands",
+          "p-no-food", "p-no-drinking", "p-no-water-extinguishing"}},
+        {"NC-1006", "Labor 2.14",
+         {"m-hand-protection", "m-eye-protection", "m-foot-protection", "m-wash-hands",
+          "p-no-food"}},
+        {"NC-1006", "", {"m-hand-protection", "m-eye-protection", "m-foot-protection",
+                         "m-wash-hands", "p-no-food"}},
+    };
+    static const std::regex kZeichen(R"re(/sign-([mp]-[a-z-]+)-(blue|red)\.svg")re");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kennung) + " " + c.bereich);
+        BlattUmgebung u;
+        const auto daten = u.laden(c.kennung, "de-DE");
+        ASSERT_TRUE(daten);
+        TBaOutput ba(&u.e.settings);
+        ba.SetDatenAnschrift(daten, nullptr);
+        std::filesystem::remove_all(m_dir / "lokal");
+        ba.SetPlaetzeModule(lokaleTabellen());
+        ASSERT_TRUE(ba.SetGeltungsbereich(c.bereich));
+        std::vector<std::string> bilder;
+        test::seiteZeichnen(ba, u, 1, &bilder);
+        std::set<std::string> gezeigt;
+        for (const std::string& bild : bilder) {
+            std::smatch treffer;
+            if (std::regex_search(bild, treffer, kZeichen)) {
+                EXPECT_TRUE(gezeigt.insert(treffer[1]).second) << "twice: " << treffer[1];
+            }
+        }
+        EXPECT_EQ(gezeigt, c.zeichen);
     }
 }
 

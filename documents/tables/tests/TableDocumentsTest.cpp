@@ -1,5 +1,6 @@
 #include "documents/tables/TableDocuments.h"
 
+#include "core/NumberNameOptions.h"
 #include "core/SettingsSections.h"
 #include "core/TLocaleRes.h"
 #include "layout/tests/BlattTestSupport.h"
@@ -67,15 +68,13 @@ private:
     productdata::TAnschriftenKundenModule m_anschriften;
 };
 
-TEST_F(TableDocuments, MatrixTakesItsHeadingFromTheScreenAndItsClassFromThePrintLanguage)
+TEST_F(TableDocuments, MatrixHoldsTheRecordsClassTableAndNote)
 {
     auto d = dokument("de-DE");
     EinstufungsmatrixInitialisieren(*d, *m_datensatz);
     const auto& daten = m_datensatz->KundenDaten();
 
-    EXPECT_EQ(d->Ueberschrift(), "Worker protection category");
     EXPECT_EQ(d->Produkt, "Nordhalde AK-20 Industriereiniger alkalisch");
-    EXPECT_EQ(d->ProduktUntertitel, kennungZeile(*d));
     EXPECT_EQ(d->Startsatz, "Arbeitsschutzkategorie Klasse 3");
     EXPECT_EQ(d->Tabellendaten, daten.GefahrTabelle);
     EXPECT_TRUE(layout::TXmlTabelle::IstXmlTabelle(d->Tabellendaten));
@@ -83,6 +82,52 @@ TEST_F(TableDocuments, MatrixTakesItsHeadingFromTheScreenAndItsClassFromThePrint
     EXPECT_THAT(d->Schlusssatz, Not(IsEmpty()));
     EXPECT_TRUE(d->tableInFieldFont);
     EXPECT_EQ(d->Orientierung(), layout::TPrinterOrientation::poLandscape);
+}
+
+// A sheet printed in one language carries no word of the screen's: the matrix's heading and the
+// identifier line of the matrix and of the regulatory status follow the print language, as
+// their class line and the detergent sheets do, whatever the screen language is.
+TEST_F(TableDocuments, MatrixAndStatusHeadingsAndIdentifierAreInThePrintLanguage)
+{
+    struct Fall {
+        const char* bildschirm;
+        const char* druck;
+        const char* ueberschrift;
+        const char* klasse;
+    };
+    const Fall faelle[] = {
+        {"de-DE", "en-GB", "Worker protection category", "Worker protection category Class 3"},
+        {"de-DE", "fr-FR", "Catégorie de protection des travailleurs",
+         "Classe de la catégorie de protection des travailleurs 3"},
+        {"en-GB", "de-DE", "Arbeitsschutzkategorie", "Arbeitsschutzkategorie Klasse 3"},
+    };
+    // The identifier label of the catalogues is the product number's ("NumberName" 0).
+    struct Nummernlabel {
+        Nummernlabel()
+        {
+            core::setNumberNameOptionsReader([] { return core::NumberNameOptions{}; });
+        }
+        ~Nummernlabel() { core::setNumberNameOptionsReader({}); }
+    } nummernlabel;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.bildschirm) + " screen, " + fall.druck + " print");
+        bildschirm(fall.bildschirm);
+        const std::string kennung =
+            std::string(core::LocaleRes()->LoadStringKennungLang()) + " NC-2001";
+
+        auto matrix = dokument(fall.druck);
+        ASSERT_NE(matrix->DruckLocale()->LoadStringKennungLang(),
+                  core::LocaleRes()->LoadStringKennungLang());
+        EinstufungsmatrixInitialisieren(*matrix, *m_datensatz);
+        EXPECT_EQ(matrix->Ueberschrift(), fall.ueberschrift);
+        EXPECT_EQ(matrix->Startsatz, fall.klasse);
+        EXPECT_EQ(matrix->ProduktUntertitel, kennungZeile(*matrix));
+
+        auto status = dokument(fall.druck);
+        RegulStatusInitialisieren(*status, *m_datensatz);
+        EXPECT_EQ(status->ProduktUntertitel, kennungZeile(*status));
+        EXPECT_NE(status->ProduktUntertitel, kennung);
+    }
 }
 
 TEST_F(TableDocuments, RegulatoryStatusHasNoHeadingButTheStatusTableAndItsNote)
