@@ -191,6 +191,10 @@ DrawingScript drawSvg(std::string_view svg, std::string_view name)
     GError* rawError = nullptr;
     rsvg_handle_render_document(handle->get(), cr.get(), &viewport, &rawError);
     platform::GErrorHandle error(rawError);
+    // A call the script cannot record puts the context in an error and drops every call after
+    // it, while the renderer reports success: the drawing would come out with parts missing.
+    if (const cairo_status_t drawn = cairo_status(cr.get()); drawn != CAIRO_STATUS_SUCCESS)
+        refuse(std::string(name) + ": not drawn: " + cairo_status_to_string(drawn));
     cr.reset();
     cairo_surface_finish(surface.get());
     cairo_device_finish(device);

@@ -1,10 +1,13 @@
 #include "platform/picture/PictureLibrary.h"
 
 #include "platform/file/AtomicFile.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -89,6 +92,28 @@ TEST_F(PictureLibraryTest, RefusesAMalformedIndexNamingTheLine)
     auto noIndex = PictureLibrary::open(m_dir / "absent");
     ASSERT_FALSE(noIndex.ok());
     EXPECT_NE(noIndex.error().find("index.tsv"), std::string::npos) << noIndex.error();
+}
+
+// Every picture the documents draw is drawn whole: a picture whose drawing calls could not all
+// be recorded (the first-aid cross, the tap of the hand-washing sign, the teeth of the skull
+// once came out empty) is refused rather than drawn with its parts missing.
+TEST(ProgramPictures, EveryPictureOfTheIndexIsDrawnWhole)
+{
+    const std::filesystem::path folder = testsupport::sourceDir() / "resources" / "pictures";
+    auto library = PictureLibrary::open(folder);
+    ASSERT_TRUE(library.ok()) << library.error();
+    std::ifstream index(folder / "index.tsv");
+    int drawn = 0;
+    for (std::string line; std::getline(index, line);) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        const int number = std::stoi(line);
+        SCOPED_TRACE(line);
+        const auto picture = (*library)->picture(number);
+        EXPECT_TRUE(picture.ok()) << picture.error();
+        ++drawn;
+    }
+    EXPECT_GT(drawn, 0);
 }
 
 } // namespace

@@ -263,6 +263,12 @@ TEST(Picture, BadDataGivesAnErrorNamingTheSource)
          "broken.svg: not a readable SVG: "},
         {"sizeless.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>",
          "sizeless.svg: SVG has neither a size nor a view box"},
+        // The drawing calls cannot record a filled outline of only level and upright edges
+        // that is no plain rectangle: drawn, everything from it on would be missing.
+        {"step.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+         R"(<path d="M10 10H50V50H30V30H10Z"/><circle cx="70" cy="70" r="9"/></svg>)",
+         "step.svg: not drawn: "},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
